@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/image/image.h"
+
+namespace bake {
+
+/// Pictures packed together onto as few and as small pages as will hold them.
+struct Atlas {
+  struct Place {
+    std::size_t page = 0;
+    PixelRect rect;
+  };
+
+  std::vector<Image> pages;
+  /// In the order the pictures were given.
+  std::vector<Place> places;
+};
+
+Atlas PackAtlas(const std::vector<Image>& images);
+
+}  // namespace bake

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "bake/sound/samples.h"
+
+namespace bake {
+
+/// The bytes of a 16-bit mono WAV file.
+std::string EncodeWav(const Samples& samples);
+
+}  // namespace bake

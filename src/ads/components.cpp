@@ -1,0 +1,5 @@
+#include "ads/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterAdComponents() {}

@@ -1,0 +1,29 @@
+#include "app/boot.h"
+
+#include "ads/components.h"
+#include "bounce/components.h"
+#include "engine/components.h"
+#include "engine/scene/scenes.h"
+#include "foundation/components.h"
+#include "interaction/components.h"
+#include "services/components.h"
+#include "shell/components.h"
+#include "weapons/components.h"
+#include "workshop/components.h"
+
+void RegisterAllComponents() {
+  RegisterEngineComponents();
+  RegisterServiceComponents();
+  RegisterFoundationComponents();
+  RegisterInteractionComponents();
+  RegisterWeaponComponents();
+  RegisterAdComponents();
+  RegisterShellComponents();
+  RegisterWorkshopComponents();
+  RegisterBounceComponents();
+}
+
+void BootGame(const std::string& scene) {
+  RegisterAllComponents();
+  Scenes::Load(scene.empty() ? Scenes::NameAt(0) : scene);
+}

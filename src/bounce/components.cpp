@@ -1,0 +1,5 @@
+#include "bounce/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterBounceComponents() {}

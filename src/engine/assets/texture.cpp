@@ -1,0 +1,10 @@
+#include "engine/assets/texture.h"
+
+#include "engine/assets/fields.h"
+
+void Texture::Describe(Fields& fields) {
+  fields.Add("file", _file);
+  fields.Add("width", _size.x);
+  fields.Add("height", _size.y);
+  fields.Add("repeat", _repeats);
+}

@@ -1,0 +1,6 @@
+#include "engine/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/transform.h"
+
+void RegisterEngineComponents() { Component::TypeOf<Transform>().name = "Transform"; }

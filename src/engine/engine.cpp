@@ -1,0 +1,78 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/application.h"
+#include "engine/errors.h"
+#include "engine/game_time.h"
+#include "engine/guarded.h"
+#include "engine/main_thread.h"
+#include "engine/random.h"
+#include "engine/routines/scheduler.h"
+#include "engine/scene/frame_hooks.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+Host* currentHost = nullptr;
+
+void AdvanceClock(float seconds) {
+  GameClock& clock = Shared<GameClock>();
+  clock.unscaledDelta = std::clamp(seconds, 0.f, Time::kMaxDelta);
+  clock.delta = clock.unscaledDelta * clock.scale;
+  clock.unscaledNow += clock.unscaledDelta;
+  clock.now += clock.delta;
+  clock.fixedBacklog += clock.delta;
+  ++clock.frame;
+}
+
+void RunFixedSteps() {
+  GameClock& clock = Shared<GameClock>();
+  const float frameDelta = std::exchange(clock.delta, Time::kFixedDelta);
+  while (clock.fixedBacklog >= Time::kFixedDelta) {
+    clock.fixedBacklog -= Time::kFixedDelta;
+    Shared<FrameHooks>().RunFixedStep();
+    Shared<Scheduler>().Resume(RoutinePhase::FixedStep);
+    Shared<FrameHooks>().RunFirstFrame();
+  }
+  clock.delta = frameDelta;
+}
+
+}  // namespace
+
+Host& Host::Current() {
+  if (!currentHost) throw InvalidOperation("No engine is running");
+  return *currentHost;
+}
+
+Engine::Engine(Host& host) {
+  if (currentHost) throw InvalidOperation("An engine is already running");
+  currentHost = &host;
+  Random::Seed(host.RandomSeed());
+}
+
+Engine::~Engine() {
+  Shared<World>().DestroyAll();
+  detail::ReleaseShared();
+  MainThread::DropPosted();
+  currentHost = nullptr;
+}
+
+void Engine::Step(float seconds) {
+  AdvanceClock(seconds);
+  MainThread::RunPosted();
+  Scenes::AdvanceLoads();
+  Shared<FrameHooks>().RunFirstFrame();
+  RunFixedSteps();
+  Shared<FrameHooks>().RunFrame();
+  Shared<Scheduler>().Resume(RoutinePhase::Frame);
+  Shared<FrameHooks>().RunLateFrame();
+  Shared<World>().FinishDestruction();
+  Shared<Scheduler>().Resume(RoutinePhase::EndOfFrame);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused == std::exchange(_paused, paused)) return;
+  Guarded(nullptr, [paused] { Application::PauseChanged().Raise(paused); });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The time of day.
+struct WallTime {
+  std::chrono::microseconds sinceUnixEpoch{};
+  /// What the local time is ahead of UTC.
+  std::chrono::seconds utcOffset{};
+};
+
+/// What the engine needs of the device it runs on: a desktop, a browser or a test.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// The host of the running engine.
+  static Host& Current();
+
+  /// Folders of baked content. An asset of a later one replaces its namesake in an earlier one.
+  virtual std::vector<std::string> ContentFolders() const = 0;
+  /// Where the game may keep files of its own.
+  virtual std::string DataFolder() const = 0;
+  virtual uint64_t RandomSeed() const = 0;
+  virtual WallTime WallClock() const = 0;
+
+  virtual void Vibrate() = 0;
+  virtual void OpenLink(const std::string& address) = 0;
+  virtual void Quit() = 0;
+};

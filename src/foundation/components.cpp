@@ -1,0 +1,5 @@
+#include "foundation/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterFoundationComponents() {}

@@ -1,0 +1,5 @@
+#include "interaction/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterInteractionComponents() {}

@@ -1,0 +1,5 @@
+#include "shell/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterShellComponents() {}

@@ -1,0 +1,5 @@
+#include "weapons/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterWeaponComponents() {}

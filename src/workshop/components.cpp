@@ -1,0 +1,5 @@
+#include "workshop/components.h"
+
+#include "engine/scene/component_registry.h"
+
+void RegisterWorkshopComponents() {}

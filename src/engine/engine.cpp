@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/application.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/errors.h"
 #include "engine/game_time.h"
 #include "engine/guarded.h"
+#include "engine/input/input_device.h"
 #include "engine/main_thread.h"
+#include "engine/preferences/preference_store.h"
 #include "engine/random.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/frame_hooks.h"
@@ -61,6 +64,8 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds) {
   AdvanceClock(seconds);
+  Shared<AudioMixer>().Advance(Time::UnscaledDelta());
+  Shared<InputDevice>().BeginFrame(Time::UnscaledDelta());
   MainThread::RunPosted();
   Scenes::AdvanceLoads();
   Shared<FrameHooks>().RunFirstFrame();
@@ -70,9 +75,14 @@ void Engine::Step(float seconds) {
   Shared<FrameHooks>().RunLateFrame();
   Shared<World>().FinishDestruction();
   Shared<Scheduler>().Resume(RoutinePhase::EndOfFrame);
+  Shared<PreferenceStore>().Advance(seconds);
 }
 
 void Engine::SetPaused(bool paused) {
   if (paused == std::exchange(_paused, paused)) return;
   Guarded(nullptr, [paused] { Application::PauseChanged().Raise(paused); });
+  Shared<AudioMixer>().SetPaused(paused);
+  if (!paused) return;
+  Shared<InputDevice>().CancelAll();
+  Shared<PreferenceStore>().Flush();
 }

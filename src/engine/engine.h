@@ -13,7 +13,7 @@ class Engine {
   /// Plays one frame that took `seconds` of real time.
   void Step(float seconds);
 
-  /// The game goes to the background (true) or comes back (false).
+  /// The game goes to the background (true) or comes back (false). No frame is played in between.
   void SetPaused(bool paused);
 
  private:

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class AudioDevice;
+class PreferenceStorage;
+
 /// The time of day.
 struct WallTime {
   std::chrono::microseconds sinceUnixEpoch{};
@@ -26,6 +29,9 @@ class Host {
   virtual std::string DataFolder() const = 0;
   virtual uint64_t RandomSeed() const = 0;
   virtual WallTime WallClock() const = 0;
+
+  virtual PreferenceStorage& Storage() = 0;
+  virtual AudioDevice& Audio() = 0;
 
   virtual void Vibrate() = 0;
   virtual void OpenLink(const std::string& address) = 0;

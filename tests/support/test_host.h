@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio_device.h"
 #include "engine/host.h"
+#include "engine/preferences/preference_storage.h"
 
 /// A host with the baked content and fixtures, an empty data folder and a clock that tests set.
 class TestHost : public Host {
@@ -14,6 +16,8 @@ class TestHost : public Host {
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override { return 1; }
   WallTime WallClock() const override { return now; }
+  PreferenceStorage& Storage() override { return _storage; }
+  AudioDevice& Audio() override { return _audio; }
   void Vibrate() override { ++vibrations; }
   void OpenLink(const std::string& address) override { links.push_back(address); }
   void Quit() override { quit = true; }
@@ -25,4 +29,6 @@ class TestHost : public Host {
 
  private:
   std::filesystem::path _dataFolder;
+  MemoryStorage _storage;
+  SilentAudioDevice _audio;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/resources.h"
+
+struct Wave;
+
+/// A baked sound. Its samples stay in the file until a device wants them.
+class AudioClip : public Resource {
+ public:
+  static constexpr const char* kKind = "sound";
+
+  /// In seconds.
+  float Duration() const { return _duration; }
+  Wave ReadWave() const;
+
+ protected:
+  void Describe(Fields& fields) override;
+
+ private:
+  std::string _file;
+  float _duration = 0;
+};

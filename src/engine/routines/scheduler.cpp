@@ -1,6 +1,7 @@
 #include "engine/routines/scheduler.h"
 
 #include "engine/guarded.h"
+#include "engine/scene/game_object.h"
 
 RoutineHandle::RoutineHandle(RunningRoutine& routine) : _routine(&routine) {}
 
@@ -10,14 +11,17 @@ void RoutineHandle::Stop() const {
   if (_routine) _routine->Stop();
 }
 
-RunningRoutine::RunningRoutine(Component& owner, Routine routine)
+RunningRoutine::RunningRoutine(Component& owner, Routine routine, WhileInactive whileInactive)
     : _owner(&owner),
       _epoch(owner._routineEpoch),
+      _deactivations(owner._deactivations),
+      _whileInactive(whileInactive),
       _routine(std::move(routine)),
       _innermost(_routine._frame) {}
 
 bool RunningRoutine::IsRunning() const {
-  return _innermost && !IsDestroyed() && _owner && _owner->_routineEpoch == _epoch;
+  return _innermost && !IsDestroyed() && _owner && _owner->_routineEpoch == _epoch &&
+         (_whileInactive == WhileInactive::Wait || _owner->_deactivations == _deactivations);
 }
 
 void RunningRoutine::Step() {
@@ -26,7 +30,11 @@ void RunningRoutine::Step() {
 }
 
 void RunningRoutine::StepIfDue(RoutinePhase phase) {
-  if (!IsRunning()) return;
+  if (!IsRunning() || !_owner->GetGameObject().ActiveInHierarchy()) return;
+  if (!_innermost.promise().wait) {  // It was started on an inactive object.
+    if (phase == RoutinePhase::Frame) Step();
+    return;
+  }
   Wait& wait = *_innermost.promise().wait;
   if (wait.Phase() != phase) return;
   if (phase == RoutinePhase::Frame && _lastFrame == Time::Frame()) return;
@@ -52,11 +60,11 @@ void RunningRoutine::RunToNextWait() {
   }
 }
 
-RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
-  RunningRoutine& running =
-      *_routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
+RoutineHandle Scheduler::Start(Component& owner, Routine routine, WhileInactive whileInactive) {
+  RunningRoutine& running = *_routines.emplace_back(
+      std::make_unique<RunningRoutine>(owner, std::move(routine), whileInactive));
   const RoutineHandle handle(running);
-  running.Step();
+  if (owner.GetGameObject().ActiveInHierarchy()) running.Step();
   return handle;
 }
 

@@ -6,10 +6,13 @@
 #include "engine/routines/waits.h"
 #include "engine/scene/component.h"
 
+/// What becomes of a routine when its object is deactivated.
+enum class WhileInactive { Stop, Wait };
+
 /// One started routine, with the routines nested in it.
 class RunningRoutine : public Tracked {
  public:
-  RunningRoutine(Component& owner, Routine routine);
+  RunningRoutine(Component& owner, Routine routine, WhileInactive whileInactive);
 
   bool IsRunning() const;
   void Stop() { Expire(); }
@@ -22,6 +25,8 @@ class RunningRoutine : public Tracked {
 
   Ref<Component> _owner;
   uint32_t _epoch;
+  uint32_t _deactivations;
+  WhileInactive _whileInactive;
   Routine _routine;
   Routine::Frame _innermost;
   uint64_t _lastFrame = 0;
@@ -30,7 +35,7 @@ class RunningRoutine : public Tracked {
 /// Steps every routine, in the order they were started.
 class Scheduler {
  public:
-  RoutineHandle Start(Component& owner, Routine routine);
+  RoutineHandle Start(Component& owner, Routine routine, WhileInactive whileInactive);
   void Resume(RoutinePhase phase);
   /// Frees the routines that have ended, and with them their locals. None may be in mid-step.
   void DropEnded();

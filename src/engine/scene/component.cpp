@@ -14,7 +14,12 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !_gameObject->ActiveInHierarchy()) return {};
-  return Shared<Scheduler>().Start(*this, std::move(routine));
+  return Shared<Scheduler>().Start(*this, std::move(routine), WhileInactive::Stop);
+}
+
+RoutineHandle Component::StartLastingRoutine(Routine routine) {
+  if (IsDestroyed()) return {};
+  return Shared<Scheduler>().Start(*this, std::move(routine), WhileInactive::Wait);
 }
 
 void Component::ListFields(Fields& fields) {

@@ -54,6 +54,9 @@ class Component : public Tracked {
   /// Runs the routine's first step now and the rest frame by frame. Does nothing on an inactive
   /// object.
   RoutineHandle StartRoutine(Routine routine);
+  /// As `StartRoutine`, for work that must not be left half done: while the object is inactive the
+  /// routine waits, before its first step too, and it goes on when the object is active again.
+  RoutineHandle StartLastingRoutine(Routine routine);
   void StopAllRoutines() { ++_routineEpoch; }
 
   /// The designer fields, as `Describe` lists them, after "enabled".
@@ -112,6 +115,7 @@ class Component : public Tracked {
   GameObject* _gameObject = nullptr;
   Transform* _transform = nullptr;
   uint32_t _routineEpoch = 0;
+  uint32_t _deactivations = 0;
   bool _enabled = true;
   bool _created = false;
   bool _running = false;

@@ -79,7 +79,7 @@ void GameObject::CollectActivityChanges(std::vector<Component*>& changed) {
       _activeSelf && (parent ? parent->GetGameObject()._activeInHierarchy : !_inert);
   if (active == std::exchange(_activeInHierarchy, active)) return;
   for (const auto& component : _components) {
-    if (!active) component->StopAllRoutines();
+    if (!active) ++component->_deactivations;
     changed.push_back(component.get());
   }
   for (size_t i = 0; i < _transform.ChildCount(); ++i) {

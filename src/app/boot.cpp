@@ -4,6 +4,7 @@
 #include "bounce/components.h"
 #include "engine/components.h"
 #include "engine/scene/scenes.h"
+#include "foundation/assets/pre_load_objects.h"
 #include "foundation/components.h"
 #include "interaction/components.h"
 #include "services/components.h"
@@ -25,5 +26,6 @@ void RegisterAllComponents() {
 
 void BootGame(const std::string& scene) {
   RegisterAllComponents();
+  Zentar::Essentials::Infos::PreLoadObjects::Create();
   Scenes::Load(scene.empty() ? Scenes::NameAt(0) : scene);
 }

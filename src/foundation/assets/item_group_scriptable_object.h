@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/fields.h"
+
+/// A data asset that is a list of `T`.
+template <class T>
+class ItemGroupScriptableObject : public DataAsset {
+ public:
+  const std::vector<T>& Items() const { return _items; }
+  auto begin() const { return _items.begin(); }
+  auto end() const { return _items.end(); }
+
+ protected:
+  void Describe(Fields& fields) override { fields.Add("_items", _items); }
+
+ private:
+  std::vector<T> _items;
+};

@@ -6,7 +6,7 @@ play=(
   g++ cmake ninja-build ccache mold pkg-config
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev libsqlite3-dev
   libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev
-  librsvg2-dev fonts-roboto-unhinted
+  librsvg2-dev libxml2-dev libpng-dev fonts-roboto-unhinted
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 web=("${play[@]}" emscripten node-acorn)

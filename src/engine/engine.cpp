@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/clip_player.h"
 #include "engine/application.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/errors.h"
@@ -72,6 +73,7 @@ void Engine::Step(float seconds) {
   RunFixedSteps();
   Shared<FrameHooks>().RunFrame();
   Shared<Scheduler>().Resume(RoutinePhase::Frame);
+  ClipPlayer::StepAll();
   Shared<FrameHooks>().RunLateFrame();
   Shared<World>().FinishDestruction();
   Shared<Scheduler>().Resume(RoutinePhase::EndOfFrame);

@@ -1,0 +1,111 @@
+#include "../scene/probe.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/content_index.h"
+#include "engine/assets/record_json.h"
+#include "engine/assets/tree_loader.h"
+#include "engine/scene/instantiate.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using Content = ProbeTest;
+
+TEST_F(Content, TemplatesExtendNestAndTakeParameters) {
+  AddContent("template", "Part", R"({"params": {"n": 1, "who": "pin"},
+      "Probe": {"number": "$n", "friend": "${who}-end"},
+      "children": {"pin-end": {}, "bolt-end": {}, "spare": {}}})");
+  AddContent("template", "Base", R"({"children": {"left": {"extends": "Part"},
+      "right": {"extends": "Part", "params": {"n": "$size"}}}})");
+  GameObject& root = Spawn(R"({"extends": "Base", "params": {"size": 5}, "children": {
+      "left": {"params": {"who": "bolt"}, "Probe": {"class": "EarlyProbe"},
+               "children": {"spare": null}}}})");
+
+  const Probe& left = *root.Find("left")->GetComponent<EarlyProbe>();
+  const Probe& right = *root.Find("right")->GetComponent<Probe>();
+  EXPECT_EQ(left.number, 1);
+  EXPECT_EQ(right.number, 5);
+  EXPECT_EQ(left.friendObject->Path(), "test/left/bolt-end");
+  EXPECT_EQ(right.friendObject->Path(), "test/right/pin-end");
+  EXPECT_EQ(root.Find("left/spare"), nullptr);
+}
+
+TEST_F(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"Probe": {"numbre": 1}})", R"(Bad/part: Probe: unknown field "numbre")"},
+      {R"({"Probe": {"number": "1"}})", "Bad/part: Probe.number: expected a whole number"},
+      {R"({"Probe": {"friend": "x"}})", R"(Bad/part: Probe.friend: no object "x")"},
+      {R"({"Probe": {"friend": "x"}, "children": {"a": {"children": {"x": {}}},
+                                                  "b": {"children": {"x": {}}}}})",
+       "both Bad/part/a/x and Bad/part/b/x match"},
+      {R"({"Prboe": {}})", R"(Bad/part: Prboe: unknown component "Prboe")"},
+      {R"({"postion": [0, 0, 0]})", R"(Bad/part: unknown field "postion")"},
+      {R"({"layer": "Sky"})", R"(Bad/part: no layer is named "Sky")"},
+      {R"({"AudioSource": {"clip": "Bang"}})", R"(AudioSource.clip: no sound is named "Bang")"},
+      {R"({"drawing": "RIFLE_1", "children": {"x": {"at": "nose"}}})",
+       R"(Bad/part/x: at: RIFLE_1 has no marker "nose")"},
+      {R"({"extends": "Nothing"})", R"(no template is named "Nothing")"},
+      {R"({"extends": "Bad"})", "extends itself"},
+      {R"({"Probe": {"number": "$n"}})", R"(no parameter is named "n")"},
+      {"{\n\n  oops}", "line 3"}};
+  for (const auto& [part, complaint] : cases) {
+    AddContent("template", "Bad", R"({"Probe": {}, "children": {"part": )" + part + "}}");
+    EXPECT_THAT([] { Template<>::Named("Bad"); },
+                ThrowsMessage<ContentError>(testing::AllOf(
+                    testing::StartsWith("Bad.template.json:"), HasSubstr(complaint))));
+  }
+  Step();
+  EXPECT_THAT(TakeTrace(), ElementsAre());
+}
+
+TEST_F(Content, ReleasingATemplateTakesNothingFromItsCopies) {
+  AddContent("template", "Gun", R"({"Probe": {"friend": "bolt"}, "children": {"bolt": {}}})");
+  const AssetHandle load = AssetLoader::Load("Gun");
+  const AssetHandle missing = AssetLoader::Load("Nothing");
+  EXPECT_FALSE(load->isDone);
+  Step();
+  ASSERT_TRUE(load->Succeeded());
+  EXPECT_TRUE(missing->isDone && !missing->Succeeded());
+  EXPECT_THAT(TakeTrace(), ElementsAre()) << "templates are inert";
+
+  const Ref<GameObject> original = &load->result->Root();
+  const Ref<GameObject> copy = Instantiate(*original);
+  AssetLoader::Release(*original);
+  Step();
+  EXPECT_FALSE(original);
+  EXPECT_TRUE(copy->GetComponent<Probe>()->friendObject);
+}
+
+TEST_F(Content, EverySceneLoads) {
+  const ContentIndex& index = Shared<ContentIndex>();
+  for (const std::string& name : index.Names("scene")) {
+    EXPECT_NO_THROW(TreeLoader::LoadScene(name)) << name;
+  }
+}
+
+namespace {
+
+struct Saved {
+  float share = 0.1f;
+  Color tint{1, 0.5f, 0, 1};
+  std::vector<Vec2> points;
+
+  void Describe(Fields& fields) {
+    fields.Add("share", share);
+    fields.Add("tint", tint);
+    fields.Add("points", points);
+  }
+};
+
+}  // namespace
+
+TEST_F(Content, RecordsGoToStoredTextAndBack) {
+  const std::string text =
+      R"({"share":0.1,"tint":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"points":[{"x":1.5,"y":2.0}]})";
+  EXPECT_EQ(ToJson(Saved{.points = {{1.5f, 2}}}), text);
+  EXPECT_EQ(ToJson(FromJson<Saved>(text)), text);
+  EXPECT_EQ(FromJson<Saved>(R"({"newer": 1})").share, 0.1f);
+  for (const char* rubbish : {"", "{", "[]", R"({"share": 1e99})", R"({"points": [{"x": 1}]})"}) {
+    EXPECT_THROW(FromJson<Saved>(rubbish), ContentError) << rubbish;
+  }
+}

@@ -6,11 +6,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/transform.h"
 
 void RegisterEngineComponents() {
   Component::TypeOf<Transform>().name = "Transform";
+  RegisterRenderComponents();
   RegisterComponent<AudioSource>("AudioSource");
   RegisterComponent<Animation>("Animation");
   RegisterComponent<Animator>("Animator");

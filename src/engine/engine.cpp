@@ -12,6 +12,7 @@
 #include "engine/main_thread.h"
 #include "engine/preferences/preference_store.h"
 #include "engine/random.h"
+#include "engine/render/rendering.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/frame_hooks.h"
 #include "engine/scene/scenes.h"
@@ -76,6 +77,7 @@ void Engine::Step(float seconds) {
   ClipPlayer::StepAll();
   Shared<FrameHooks>().RunLateFrame();
   Shared<World>().FinishDestruction();
+  Rendering::DrawFrame();
   Shared<Scheduler>().Resume(RoutinePhase::EndOfFrame);
   Shared<PreferenceStore>().Advance(seconds);
 }

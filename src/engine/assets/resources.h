@@ -14,7 +14,7 @@ template <class T>
 using Asset = std::shared_ptr<T>;
 
 /// The base of every asset class. Each names its kind in the baked index as `kKind`.
-class Resource {
+class Resource : public std::enable_shared_from_this<Resource> {
  public:
   virtual ~Resource() = default;
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes cameras, lights and renderers known to content.
+void RegisterRenderComponents();

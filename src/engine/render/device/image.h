@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+/// Pixels in memory: 8-bit RGBA, rows from the top.
+struct Image {
+  static constexpr int kChannels = 4;
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+
+  Image() = default;
+  /// A transparent image.
+  Image(int width, int height);
+
+  /// Throws if the bytes are not a PNG file.
+  static Image FromPng(std::string_view bytes);
+  std::string ToPng() const;
+
+  Color At(int x, int y) const;
+  void Set(int x, int y, Color color);
+
+  void FlipRows();
+  void Premultiply();
+  /// Light that was added over nothing, such as a glow, becomes as opaque as it is bright.
+  void Unpremultiply();
+};

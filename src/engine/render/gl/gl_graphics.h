@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/device/graphics.h"
+
+/// The OpenGL ES 3.0 and WebGL 2 device. Its context must be current in every call but the
+/// constructor, and the screen needs a depth buffer. GPU objects are made when first drawn with.
+class GlGraphics : public Graphics {
+ public:
+  GlGraphics();
+  ~GlGraphics() override;
+
+  void Render(const Frame& frame) override;
+  Image Capture(const Frame& frame) override;
+
+  /// Forgets every GPU object, so that the next frame makes them anew. Call it once the context
+  /// is lost, and draw nothing until it is back.
+  void OnContextLost();
+
+ private:
+  class Device;
+  Device& GetDevice();
+
+  std::unique_ptr<Device> _device;
+};

@@ -1,0 +1,33 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/drop_shadow.h"
+#include "engine/render/quads.h"
+
+void SpriteRenderer::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields.Add("sprite", _sprite);
+  fields.Add("color", _color);
+  fields.Add("flipX", _flipX);
+  fields.Add("flipY", _flipY);
+  fields.Add("castShadow", _castShadow);
+}
+
+void SpriteRenderer::Enqueue(DrawQueue& queue) {
+  if (!_sprite || _color.a <= 0) return;
+  Mat4 toWorld = GetTransform().LocalToWorld();
+  if (_flipX) toWorld[0] = -toWorld[0];
+  if (_flipY) toWorld[1] = -toWorld[1];
+  const Rect area = _sprite->Bounds();
+  Quad quad = MakeQuad(toWorld, area, UvOf(*_sprite), _color);
+  const Vec2 corners[] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+  for (size_t i = 0; i < quad.size(); ++i) {
+    quad[i].extra = Vec4(_sprite->Place() + corners[i], _sprite->Brightness(), 0);
+  }
+
+  const Material* material = MaterialOr(Material::ForSprites());
+  const bool casts = _castShadow && material->Blend() != BlendMode::Additive;
+  const DropShadow* shadow = casts ? DropShadow::Above(GetTransform()) : nullptr;
+  queue.BeginFlat(*this, {material, _sprite->GetTexture().get()}, shadow).push_back(quad);
+}

@@ -10,6 +10,7 @@
 #include "engine/guarded.h"
 #include "engine/input/input_device.h"
 #include "engine/main_thread.h"
+#include "engine/physics/collider_presses.h"
 #include "engine/preferences/preference_store.h"
 #include "engine/random.h"
 #include "engine/render/rendering.h"
@@ -71,6 +72,7 @@ void Engine::Step(float seconds) {
   MainThread::RunPosted();
   Scenes::AdvanceLoads();
   Shared<FrameHooks>().RunFirstFrame();
+  Shared<ColliderPresses>().Dispatch();
   RunFixedSteps();
   Shared<FrameHooks>().RunFrame();
   Shared<Scheduler>().Resume(RoutinePhase::Frame);

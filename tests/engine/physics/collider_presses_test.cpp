@@ -2,6 +2,7 @@
 
 #include "engine/input/input_device.h"
 #include "engine/render/camera.h"
+#include "engine/shared.h"
 #include "support/engine_test.h"
 
 namespace {

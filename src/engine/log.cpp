@@ -15,6 +15,11 @@ Level lowestLevel = Level::Info;
 
 Sink SetSink(Sink sink) { return std::exchange(currentSink, std::move(sink)); }
 
+void Print(Level level, std::string_view line) {
+  std::fprintf(stderr, "%s: %.*s\n", kLevelNames[static_cast<size_t>(level)],
+               static_cast<int>(line.size()), line.data());
+}
+
 void SetLevel(Level lowest) { lowestLevel = lowest; }
 
 void Write(Level level, fmt::string_view format, fmt::format_args args) {
@@ -23,7 +28,7 @@ void Write(Level level, fmt::string_view format, fmt::format_args args) {
   if (currentSink) {
     currentSink(level, line);
   } else {
-    std::fprintf(stderr, "%s: %s\n", kLevelNames[static_cast<size_t>(level)], line.c_str());
+    Print(level, line);
   }
 }
 

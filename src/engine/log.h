@@ -14,6 +14,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// Sends the lines to `sink` (standard error when empty) and returns the sink it replaces.
 Sink SetSink(Sink sink);
+/// Puts a line on standard error, whatever the sink.
+void Print(Level level, std::string_view line);
 void SetLevel(Level lowest);
 void Write(Level level, fmt::string_view format, fmt::format_args args);
 

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene/game_object.h"
-#include "support/test_host.h"
+#include "hosts/headless/headless_host.h"
 
 /// A running engine with an empty world. A logged error that the test does not take fails it.
 class EngineTest : public testing::Test {
@@ -32,7 +32,7 @@ class EngineTest : public testing::Test {
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
   std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
 
-  TestHost host;
+  HeadlessHost host;
   std::optional<Engine> engine;
 
  private:

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/input_frame.h"
+#include "engine/render/device/image.h"
+#include "hosts/headless/headless_host.h"
+
+/// Holds the headless device and plays on it through the real input path. Each move plays the
+/// frames it takes, so the game has answered when the call returns.
+class Player {
+ public:
+  static constexpr double kPatience = 30;
+
+  Player(HeadlessHost& host, std::optional<Engine>& engine) : _host(host), _engine(engine) {}
+
+  HeadlessHost& Device() const { return _host; }
+
+  /// Starts the game in its first scene, or in `scene`. It ends a running game first, as quitting
+  /// does, and keeps the store.
+  void Launch(std::string scene = "");
+  void Relaunch() { Launch(_scene); }
+
+  void Step();
+  /// In the background no frame is played: only the wall clock moves.
+  void Wait(double seconds);
+  /// Plays until `condition` holds; false if it still does not after `seconds`.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds = kPatience);
+
+  /// Points are screen pixels from the bottom left.
+  void Press(Vec2 point);
+  void Move(Vec2 delta, double seconds);
+  void Release();
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 delta, double seconds);
+  bool IsPressing() const { return _finger.has_value(); }
+
+  void HitKey(Key key);
+  void Shake();
+  void SetInBackground(bool inBackground);
+
+  Image Screenshot();
+
+  /// A change of size takes effect at the next launch.
+  Vec2Int screenSize{1280, 720};
+  int frameRate = 60;
+  std::function<void()> afterFrame;
+
+ private:
+  int FramesIn(double seconds) const;
+  void PassWallTime(double seconds);
+  void PushFinger(TouchPhase phase);
+
+  HeadlessHost& _host;
+  std::optional<Engine>& _engine;
+  std::string _scene;
+  std::optional<Vec2> _finger;
+  bool _inBackground = false;
+};

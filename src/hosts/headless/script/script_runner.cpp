@@ -1,0 +1,128 @@
+#include "hosts/headless/script/script_runner.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <ostream>
+
+#include "hosts/headless/script/query.h"
+#include "hosts/headless/script/words.h"
+#include "hosts/headless/targets.h"
+
+namespace {
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
+    throw std::runtime_error("can't write " + file.string());
+  }
+}
+
+}  // namespace
+
+struct ScriptRunner::Command {
+  std::string usage;
+  void (ScriptRunner::*run)(const Words&);
+};
+
+const ScriptRunner::Command& ScriptRunner::CommandFor(const ScriptLine& line) {
+  static const Command kCommands[] = {
+      {"wait SECONDS", &ScriptRunner::Wait},
+      {"tap TARGET", &ScriptRunner::Tap},
+      {"press TARGET", &ScriptRunner::Press},
+      {"move DX DY SECONDS", &ScriptRunner::Move},
+      {"release", &ScriptRunner::Release},
+      {"key NAME", &ScriptRunner::HitKey},
+      {"shake", &ScriptRunner::Shake},
+      {"background", &ScriptRunner::Background},
+      {"foreground", &ScriptRunner::Foreground},
+      {"restart", &ScriptRunner::Restart},
+      {"expect QUERY OP VALUE", &ScriptRunner::Expect},
+      {"until QUERY OP VALUE", &ScriptRunner::Until},
+      {"print QUERY", &ScriptRunner::Print},
+      {"tree", &ScriptRunner::Tree},
+      {"shot FILE.png", &ScriptRunner::Shot},
+      {"record FILE.wav", &ScriptRunner::Record},
+      {"monkey SECONDS", &ScriptRunner::PlayAtRandom},
+  };
+  for (const Command& command : kCommands) {
+    const Words usage = SplitWords(command.usage);
+    if (usage[0] != line.words[0]) continue;
+    if (usage.size() != line.words.size()) throw line.Failure("write it as " + command.usage);
+    return command;
+  }
+  throw line.Failure("unknown command");
+}
+
+ScriptRunner::ScriptRunner(Player& player, std::ostream& out)
+    : _player(player), _out(out), _monkey(player) {
+  _player.afterFrame = [this] { _errors.Check(); };
+}
+
+void ScriptRunner::Run(const Script& script) {
+  // A slip of the pen shows at once, not after minutes of play.
+  for (const ScriptLine& line : script) CommandFor(line);
+
+  for (const ScriptLine& line : script) {
+    try {
+      (this->*CommandFor(line).run)(line.words);
+      _errors.Check();
+    } catch (const std::exception& error) {
+      throw line.Failure(error.what());
+    }
+  }
+  if (!_recordingFile.empty()) {
+    WriteFile(_recordingFile, _player.Device().sounds.Recording().Encode());
+  }
+}
+
+void ScriptRunner::Wait(const Words& words) { _player.Wait(ParseAmount(words[1])); }
+void ScriptRunner::Tap(const Words& words) { _player.Tap(TargetPoint(words[1])); }
+void ScriptRunner::Press(const Words& words) { _player.Press(TargetPoint(words[1])); }
+
+void ScriptRunner::Move(const Words& words) {
+  _player.Move(Vec2(ParseNumber(words[1]), ParseNumber(words[2])), ParseAmount(words[3]));
+}
+
+void ScriptRunner::HitKey(const Words& words) {
+  static const std::map<std::string, Key> kKeys = {
+      {"Escape", Key::Escape}, {"R", Key::R}, {"S", Key::S}, {"G", Key::G}};
+  const auto key = kKeys.find(words[1]);
+  if (key == kKeys.end()) throw std::runtime_error("the keys are Escape, R, S and G");
+  _player.HitKey(key->second);
+}
+
+void ScriptRunner::Expect(const Words& words) {
+  if (!Holds(words)) throw std::runtime_error("it is " + Reading(words[1]));
+}
+
+void ScriptRunner::Until(const Words& words) {
+  if (_player.WaitUntil([&] { return Holds(words); })) return;
+  throw std::runtime_error(
+      fmt::format("after {} s it is still {}", Player::kPatience, Reading(words[1])));
+}
+
+void ScriptRunner::Print(const Words& words) {
+  const std::string reading = Reading(words[1]);
+  _out << words[1] << " = " << reading << std::endl;
+}
+
+void ScriptRunner::Tree(const Words&) { _out << DescribeTree() << std::flush; }
+
+void ScriptRunner::Shot(const Words& words) { WriteFile(words[1], _player.Screenshot().ToPng()); }
+
+void ScriptRunner::Record(const Words& words) {
+  _player.Device().sounds.StartRecording();
+  _recordingFile = words[1];
+}
+
+void ScriptRunner::PlayAtRandom(const Words& words) { _monkey.Play(ParseAmount(words[1])); }
+
+bool ScriptRunner::Holds(const Words& words) const {
+  const std::optional<std::string> actual = ReadQuery(words[1], _player.Device());
+  return actual && Compare(*actual, words[2], words[3]);
+}
+
+std::string ScriptRunner::Reading(const std::string& query) const {
+  return ReadQuery(query, _player.Device()).value_or("absent");
+}

@@ -15,6 +15,7 @@ class Lamp : public Component {
  public:
   Color color;
   Vec2 size{1};
+  Asset<Sprite> sprite;
   std::vector<float> flashes;
   std::function<void()> onFlash = [] {};
 
@@ -22,6 +23,7 @@ class Lamp : public Component {
   void Describe(Fields& fields) override {
     fields.Add("color", color);
     fields.Add("size", size);
+    fields.Add("sprite", sprite);
   }
   void DescribeActions(Actions& actions) override {
     actions.Add("Flash", [this](float number) {
@@ -60,6 +62,7 @@ TEST_F(AnimationTest, TracksReplaceOffsetOrScaleWhatTheyFind) {
   Animation& animation = SpawnWithClips(R"({"name": "All", "tracks": {"lamp": {
     "position": [[0, [0, 0]], [1, [4, 8]]], "+rotation": [[0, 0], [1, 40]],
     "*scale": [[0, 1], [1, 2]], "alpha": [[0, 1], [1, 0]], "+Lamp.size": [[0, [0, 0]], [1, [2, 4]]],
+    "sprite": [[0, "Flipbook/first"], [0.75, "Flipbook/second"]],
     "active": [[0, true], [0.75, false]]}}})");
   animation.Play("All");
   Step(8, kTick);
@@ -68,9 +71,11 @@ TEST_F(AnimationTest, TracksReplaceOffsetOrScaleWhatTheyFind) {
   EXPECT_EQ(lamp->GetTransform().LocalScale(), Vec3(3));
   EXPECT_EQ(lamp->color, Color().WithAlpha(0.5f));
   EXPECT_EQ(lamp->size, Vec2(2, 3));
+  EXPECT_EQ(lamp->sprite->Name(), "Flipbook/first");
   EXPECT_TRUE(lamp->IsActiveAndEnabled());
 
   Step(9, kTick);
+  EXPECT_EQ(lamp->sprite->Name(), "Flipbook/second");
   EXPECT_FALSE(lamp->IsActiveAndEnabled());
   EXPECT_EQ(LampPosition(), Vec3(4, 8, 3));
   EXPECT_FALSE(animation.IsPlaying());

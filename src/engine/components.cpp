@@ -9,10 +9,12 @@
 #include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/components.h"
 
 void RegisterEngineComponents() {
   Component::TypeOf<Transform>().name = "Transform";
   RegisterRenderComponents();
+  RegisterUiComponents();
   RegisterComponent<AudioSource>("AudioSource");
   RegisterComponent<Animation>("Animation");
   RegisterComponent<Animator>("Animator");

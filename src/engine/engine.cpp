@@ -18,6 +18,8 @@
 #include "engine/scene/frame_hooks.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_input.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ Engine::Engine(Host& host) {
   if (currentHost) throw InvalidOperation("An engine is already running");
   currentHost = &host;
   Random::Seed(host.RandomSeed());
+  Rendering::SetOverlayPainter(Ui::Paint);
 }
 
 Engine::~Engine() {
@@ -71,12 +74,14 @@ void Engine::Step(float seconds) {
   Shared<InputDevice>().BeginFrame(Time::UnscaledDelta());
   MainThread::RunPosted();
   Scenes::AdvanceLoads();
+  Ui::DispatchInput();
   Shared<FrameHooks>().RunFirstFrame();
   Shared<ColliderPresses>().Dispatch();
   RunFixedSteps();
   Shared<FrameHooks>().RunFrame();
   Shared<Scheduler>().Resume(RoutinePhase::Frame);
   ClipPlayer::StepAll();
+  Ui::LayOut();
   Shared<FrameHooks>().RunLateFrame();
   Shared<World>().FinishDestruction();
   Rendering::DrawFrame();

@@ -40,8 +40,8 @@ const Frame& Rendering::ComposeScreen() {
   return state.composer.ComposeScreen({Screen::Width(), Screen::Height()}, state.overlay);
 }
 
-Image Rendering::Screenshot() { return State().device->Capture(ComposeScreen()); }
+Bitmap Rendering::Screenshot() { return State().device->Capture(ComposeScreen()); }
 
-Image Rendering::Capture(const Camera& camera, Vec2Int size) {
+Bitmap Rendering::Capture(const Camera& camera, Vec2Int size) {
   return State().device->Capture(State().composer.ComposeView(camera, size));
 }

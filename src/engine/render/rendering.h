@@ -24,9 +24,9 @@ void DrawFrame();
 const Frame& ComposeScreen();
 
 /// The screen, interface and all.
-Image Screenshot();
+Bitmap Screenshot();
 /// What the camera sees, over its clear colour, which may be transparent. No interface and no post
 /// effect is in it.
-Image Capture(const Camera& camera, Vec2Int size);
+Bitmap Capture(const Camera& camera, Vec2Int size);
 
 }  // namespace Rendering

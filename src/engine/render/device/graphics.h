@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/device/bitmap.h"
 #include "engine/render/device/frame.h"
-#include "engine/render/device/image.h"
 
 /// The device that turns frames into pixels.
 class Graphics {
@@ -11,12 +11,12 @@ class Graphics {
   /// Draws to the screen; showing the result is left to the host.
   virtual void Render(const Frame& frame) = 0;
   /// Draws off screen and returns the pixels, with straight alpha.
-  virtual Image Capture(const Frame& frame) = 0;
+  virtual Bitmap Capture(const Frame& frame) = 0;
 };
 
 /// The device of tests and of runs that draw nothing. Its captures are transparent.
 class NullGraphics : public Graphics {
  public:
   void Render(const Frame&) override {}
-  Image Capture(const Frame& frame) override { return Image(frame.Size().x, frame.Size().y); }
+  Bitmap Capture(const Frame& frame) override { return Bitmap(frame.Size().x, frame.Size().y); }
 };

@@ -89,11 +89,11 @@ GlGraphics::~GlGraphics() = default;
 
 void GlGraphics::Render(const Frame& frame) { GetDevice().Run(frame, nullptr); }
 
-Image GlGraphics::Capture(const Frame& frame) {
+Bitmap GlGraphics::Capture(const Frame& frame) {
   GlTarget target;
   GetDevice().Run(frame, &target);
   target.Bind(frame.Size(), false);
-  Image image(frame.Size().x, frame.Size().y);
+  Bitmap image(frame.Size().x, frame.Size().y);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   image.FlipRows();
   image.Unpremultiply();

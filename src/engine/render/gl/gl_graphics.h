@@ -12,7 +12,7 @@ class GlGraphics : public Graphics {
   ~GlGraphics() override;
 
   void Render(const Frame& frame) override;
-  Image Capture(const Frame& frame) override;
+  Bitmap Capture(const Frame& frame) override;
 
   /// Forgets every GPU object, so that the next frame makes them anew. Call it once the context
   /// is lost, and draw nothing until it is back.

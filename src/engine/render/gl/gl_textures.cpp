@@ -3,7 +3,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/assets/texture.h"
 #include "engine/log.h"
-#include "engine/render/device/image.h"
+#include "engine/render/device/bitmap.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ GlTexture MakeWhite() {
 
 GlTexture Upload(const Texture& texture) {
   try {
-    Image image = Image::FromPng(ReadFile(texture.File()));
+    Bitmap image = Bitmap::FromPng(ReadFile(texture.File()));
     image.Premultiply();
     GlTexture copy = GlTextures::Make({image.width, image.height}, image.pixels.data(),
                                       texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -8,19 +8,19 @@
 #include "engine/math.h"
 
 /// Pixels in memory: 8-bit RGBA, rows from the top.
-struct Image {
+struct Bitmap {
   static constexpr int kChannels = 4;
 
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;
 
-  Image() = default;
+  Bitmap() = default;
   /// A transparent image.
-  Image(int width, int height);
+  Bitmap(int width, int height);
 
   /// Throws if the bytes are not a PNG file.
-  static Image FromPng(std::string_view bytes);
+  static Bitmap FromPng(std::string_view bytes);
   std::string ToPng() const;
 
   Color At(int x, int y) const;

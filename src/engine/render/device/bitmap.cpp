@@ -1,4 +1,4 @@
-#include "engine/render/device/image.h"
+#include "engine/render/device/bitmap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,23 +21,23 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
-Image::Image(int width, int height)
+Bitmap::Bitmap(int width, int height)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height * kChannels) {}
 
-Image Image::FromPng(std::string_view bytes) {
+Bitmap Bitmap::FromPng(std::string_view bytes) {
   int width = 0;
   int height = 0;
   stbi_uc* decoded =
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                             static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels);
   if (!decoded) throw std::runtime_error(std::string("bad PNG: ") + stbi_failure_reason());
-  Image image(width, height);
+  Bitmap image(width, height);
   std::memcpy(image.pixels.data(), decoded, image.pixels.size());
   stbi_image_free(decoded);
   return image;
 }
 
-std::string Image::ToPng() const {
+std::string Bitmap::ToPng() const {
   std::string bytes;
   const auto append = [](void* to, void* data, int size) {
     static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
@@ -49,22 +49,22 @@ std::string Image::ToPng() const {
   return bytes;
 }
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
   const uint8_t* pixel = &pixels.at((y * width + x) * kChannels);
   return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 
-void Image::Set(int x, int y, Color color) {
+void Bitmap::Set(int x, int y, Color color) {
   const PackedColor packed = Pack(color);
   std::copy(packed.begin(), packed.end(), &pixels.at((y * width + x) * kChannels));
 }
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
   const auto row = [this](int y) { return pixels.begin() + y * width * kChannels; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
 }
 
-void Image::Premultiply() {
+void Bitmap::Premultiply() {
   for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel < end;
        pixel += kChannels) {
     const int alpha = pixel[3];
@@ -73,7 +73,7 @@ void Image::Premultiply() {
   }
 }
 
-void Image::Unpremultiply() {
+void Bitmap::Unpremultiply() {
   for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel < end;
        pixel += kChannels) {
     const int alpha = pixel[3] = *std::max_element(pixel, pixel + kChannels);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the interface toolkit's components known to content.
+void RegisterUiComponents();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/curve.h"
 #include "engine/errors.h"
 #include "engine/routines/waits.h"
 #include "foundation/utilities/geometry.h"
@@ -64,6 +65,11 @@ void SimpleCoroutine::MoveTowards(float start, float end, OnValue<float> onCallO
   Run(MoveTowardsEnumerator(start, end, onCallOnFrame, onFinished, speed));
 }
 
+void SimpleCoroutine::MoveTowards(const Curve& curve, OnValue<float> onCallOnFrame,
+                                  Callback onFinished, float time) {
+  Run(MoveTowardsEnumerator(curve, onCallOnFrame, onFinished, time));
+}
+
 void SimpleCoroutine::MoveTowards(Quat start, Quat end, OnValue<Quat> onFrame, Callback onFinished,
                                   float normalizedSpeed) {
   MoveTowards(0.f, 1.f, Blending(start, end, onFrame), onFinished, normalizedSpeed);
@@ -120,6 +126,15 @@ Routine SimpleCoroutine::MoveTowardsEnumerator(float start, float end, OnValue<f
     return ::MoveTowards(value, end, (speed ? speed(value) : 1) * Time::Delta());
   };
   return Move(start, end, step, onCallOnFrame, onFinished);
+}
+
+Routine SimpleCoroutine::MoveTowardsEnumerator(const Curve& curve, OnValue<float> onCallOnFrame,
+                                               Callback onFinished, float time) {
+  const auto report = [curve, onCallOnFrame](float moment) {
+    Invoke(onCallOnFrame, curve.Evaluate(moment));
+  };
+  const float speed = (curve.EndTime() - curve.StartTime()) / time;
+  return MoveTowardsEnumerator(curve.StartTime(), curve.EndTime(), report, onFinished, speed);
 }
 
 Routine SimpleCoroutine::MoveTowardsAngleEnumerator(float start, float end,

@@ -104,7 +104,7 @@ void Player::SetInBackground(bool inBackground) {
   }
 }
 
-Image Player::Screenshot() {
+Bitmap Player::Screenshot() {
   Rendering::UseDevice(_host.OffScreenGraphics(), Rendering::When::OnRequest);
   return Rendering::Screenshot();
 }

@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_frame.h"
-#include "engine/render/device/image.h"
+#include "engine/render/device/bitmap.h"
 #include "hosts/headless/headless_host.h"
 
 /// Holds the headless device and plays on it through the real input path. Each move plays the
@@ -42,7 +42,7 @@ class Player {
   void Shake();
   void SetInBackground(bool inBackground);
 
-  Image Screenshot();
+  Bitmap Screenshot();
 
   /// A change of size takes effect at the next launch.
   Vec2Int screenSize{1280, 720};

@@ -7,7 +7,6 @@
 
 #include "bench/allocations.h"
 #include "engine/engine.h"
-#include "engine/game_time.h"
 #include "engine/scene/game_object.h"
 #include "hosts/headless/headless_host.h"
 
@@ -15,22 +14,28 @@ namespace {
 
 constexpr int kCount = 10'000;
 constexpr float kFrame = 1.f / 60;
-constexpr float kDegreesPerSecond = 90;
+constexpr float kDegreesPerFrame = 1.5f;
+
+/// As little work as a turn can be, so that it hides none of the engine's cost.
+[[gnu::noinline]] Quat Turned(Quat rotation) {
+  static const Quat kStep = AngleAxis(kDegreesPerFrame, kForward);
+  return rotation * kStep;
+}
 
 class Spinner : public Component {
  protected:
-  void OnFrame() override { GetTransform().Rotate(kDegreesPerSecond * Time::Delta(), kForward); }
+  void OnFrame() override {
+    GetTransform().SetLocalRotation(Turned(GetTransform().LocalRotation()));
+  }
 };
 
 struct BareObject {
   virtual ~BareObject() = default;
-  virtual void Update(float seconds) = 0;
+  virtual void Update() = 0;
 };
 
 struct BareSpinner : BareObject {
-  void Update(float seconds) override {
-    rotation = glm::normalize(rotation * AngleAxis(kDegreesPerSecond * seconds, kForward));
-  }
+  void Update() override { rotation = Turned(rotation); }
 
   Quat rotation;
 };
@@ -52,9 +57,7 @@ void TenThousandVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<BareObject>> objects(kCount);
   for (auto& object : objects) object = std::make_unique<BareSpinner>();
   MeasureFrames(state, [&] {
-    float seconds = kFrame;
-    benchmark::DoNotOptimize(seconds);
-    for (const auto& object : objects) object->Update(seconds);
+    for (const auto& object : objects) object->Update();
     benchmark::ClobberMemory();
   });
 }

@@ -1,6 +1,5 @@
 #include "hosts/headless/targets.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -10,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
+#include "engine/ui/touch_area.h"
 #include "hosts/headless/script/words.h"
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 bool IsOnScreen(Vec2 point) { return Rect{Vec2(0), Screen::Size()}.Contains(point); }
 
 bool IsTouchable(const GameObject& object) {
-  return object.GetComponent<Collider2D>() || object.GetComponent<Collider>();
+  return object.GetComponent<TouchArea>() || object.GetComponent<Collider2D>() ||
+         object.GetComponent<Collider>();
 }
 
 Vec3 WorldCenter(const GameObject& object) {
@@ -59,6 +60,7 @@ GameObject* FindObject(std::string_view pathEnd) {
 }
 
 std::optional<Vec2> ScreenPoint(const GameObject& object) {
+  if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect().Center();
   const Camera* camera = Camera::Main();
   if (!camera) return std::nullopt;
   const Vec3 point = camera->WorldToScreenPoint(WorldCenter(object));
@@ -83,10 +85,12 @@ Vec2 TargetPoint(std::string_view target) {
 
 std::vector<Vec2> TouchablePoints() {
   std::vector<Vec2> points;
-  for (const Transform* transform : Scenes::FindAll<Transform>()) {
-    if (!IsTouchable(transform->GetGameObject())) continue;
-    const std::optional<Vec2> point = ScreenPoint(transform->GetGameObject());
-    if (point && IsOnScreen(*point)) points.push_back(*point);
+  for (GameObject* root : Scenes::Roots()) {
+    root->ForEachInTree(Inactive::Skip, [&](const GameObject& object) {
+      if (!object.ActiveInHierarchy() || !IsTouchable(object)) return;
+      const std::optional<Vec2> point = ScreenPoint(object);
+      if (point && IsOnScreen(*point)) points.push_back(*point);
+    });
   }
   return points;
 }

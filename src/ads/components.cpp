@@ -1,5 +1,10 @@
 #include "ads/components.h"
 
+#include "ads/ads_manager.h"
+#include "ads/consent/consent.h"
 #include "engine/scene/component_registry.h"
 
-void RegisterAdComponents() {}
+void RegisterAdComponents() {
+  RegisterComponent<Zentar::Ads::AdsManager>("AdsManager");
+  RegisterComponent<Consent>("Consent");
+}

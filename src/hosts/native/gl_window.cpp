@@ -8,12 +8,11 @@
 namespace {
 
 constexpr int kDepthBits = 24;
-constexpr int kSamples = 4;
 
 /// SDL falls back on these when it finds no display, and the game would run unseen.
 bool IsUnseen(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
-SDL_Window* CreateWindow(const std::string& title, Vec2Int size, Uint32 flags, int samples) {
+SDL_Window* CreateWindow(const std::string& title, Vec2Int size, Uint32 flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -21,8 +20,6 @@ SDL_Window* CreateWindow(const std::string& title, Vec2Int size, Uint32 flags, i
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                           size.y, SDL_WINDOW_OPENGL | flags);
 }
@@ -44,11 +41,9 @@ GlWindow::Video::Video(Kind kind) {
 GlWindow::GlWindow(const std::string& title, Vec2Int size, Kind kind) : _video(kind) {
   const Uint32 flags =
       kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-  for (const int samples : {kSamples, 0}) {
-    _window.reset(CreateWindow(title, size, flags, samples));
-    if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
-    if (_context) return;
-  }
+  _window.reset(CreateWindow(title, size, flags));
+  if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
+  if (_context) return;
   throw std::runtime_error(
       fmt::format("the graphics driver does not offer OpenGL ES 3.0 ({})", SDL_GetError()));
 }

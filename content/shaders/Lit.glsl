@@ -21,7 +21,9 @@ void main() {
 
   vNormal = normalize(mat3(aToWorld) * (aNormal / max(scale * scale, 1e-8)));
   vHalfway = normalize(uEye - world.xyz) - uLightDirection;
-  vec3 light = uAmbient + uLightColor * max(-dot(vNormal, uLightDirection), 0.0);
+  // The light wraps round, so that the far side of a shape keeps its form.
+  float lit = 0.5 - 0.5 * dot(vNormal, uLightDirection);
+  vec3 light = uAmbient + uLightColor * lit * lit;
   vec4 tint = aColor * _Color;
   vColor = vec4(tint.rgb * light, 1.0) * tint.a;
   gl_Position = uViewProjection * world;
@@ -32,7 +34,7 @@ uniform float _Gloss;
 uniform vec4 _Emission;
 
 void main() {
-  float facing = dot(vNormal, vHalfway) * inversesqrt(dot(vNormal, vNormal) * dot(vHalfway, vHalfway));
+  float facing = dot(normalize(vNormal), normalize(vHalfway));
   float highlight = clamp(facing * 12.0 - 11.0, 0.0, 1.0);
   highlight *= highlight;
   result = texture(_MainTex, vUv) * vColor;

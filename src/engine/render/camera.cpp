@@ -23,6 +23,12 @@ void Camera::Describe(Fields& fields) {
   fields.Add("near", _near);
   fields.Add("far", _far);
   fields.Add("clearColor", _clearColor);
+  fields.Add("layers", _layers);
+}
+
+void Camera::OnCreate() {
+  if (!_layers.empty()) _cullingMask = 0;
+  for (const std::string& layer : _layers) _cullingMask |= Layers::Mask({layer});
 }
 
 void Camera::OnEnable() { EnabledSet<Camera>::Add(*this); }

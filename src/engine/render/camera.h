@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
@@ -53,6 +55,7 @@ class Camera : public Component {
 
  protected:
   void Describe(Fields& fields) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -67,6 +70,8 @@ class Camera : public Component {
   float _near = 0.3f;
   float _far = 1000;
   Color _clearColor{0, 0, 0, 1};
+  /// The layers that the culling mask starts with; all if there are none.
+  std::vector<std::string> _layers;
   LayerMask _cullingMask = Layers::kAll;
   std::optional<Mat4> _customProjection;
   bool _invertCulling = false;

@@ -16,7 +16,7 @@ void LineRenderer::Describe(Fields& fields) {
 void LineRenderer::Enqueue(DrawQueue& queue) {
   const auto pointAt = [this](size_t i) {
     const float along = static_cast<float>(i) / static_cast<float>(_positions.size() - 1);
-    return StrokePoint{_positions[i], _width, Lerp(_startColor, _endColor, along)};
+    return StrokePoint{_positions[i], _width, Pack(Lerp(_startColor, _endColor, along))};
   };
   std::vector<Quad>& quads = queue.BeginFlat(*this, {MaterialOr(Material::ForLines())});
   for (size_t i = 1; i < _positions.size(); ++i) {

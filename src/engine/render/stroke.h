@@ -10,7 +10,7 @@
 struct StrokePoint {
   Vec3 position;
   float width;
-  Color color;
+  PackedColor color;
 };
 
 /// Builds lines that face the viewer, for the "Line" shader. `glow` is the share of the width
@@ -21,7 +21,7 @@ namespace Stroke {
 void AddSegment(const View& view, const StrokePoint& from, const StrokePoint& to, float glow,
                 std::vector<Quad>& quads);
 
-/// A band whose pieces do not overlap, so that it can fade evenly.
+/// A band with a round start, whose pieces do not overlap so that it can fade evenly.
 void AddRibbon(const View& view, std::span<const StrokePoint> points, float glow,
                std::vector<Quad>& quads);
 

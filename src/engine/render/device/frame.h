@@ -76,8 +76,8 @@ struct Draw {
 /// The sun and the sky that light meshes.
 struct Lighting {
   Vec3 direction{0.3f, -0.9f, -0.3f};
-  Color color{0.45f, 0.45f, 0.45f, 1};
-  Color ambient{0.6f, 0.6f, 0.6f, 1};
+  Color color{0.5f, 0.5f, 0.5f, 1};
+  Color ambient{0.58f, 0.58f, 0.58f, 1};
 };
 
 /// Draws that share a target and a view.

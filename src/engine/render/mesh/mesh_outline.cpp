@@ -8,14 +8,19 @@
 namespace {
 
 constexpr float kHalf = 0.5f;
-/// In widths: how far the ink floats towards the viewer, clear of the faces it borders.
-constexpr float kLift = 2.5f;
+constexpr float kEdgeLiftInWidths = 2.5f;
 constexpr float kOrthographicDistance = 1000;
 
 }  // namespace
 
 MeshOutline::MeshOutline(const View& view, const Mat4& toWorld, float width, Color color)
-    : _view(view), _toWorld(toWorld), _width(width), _color(color) {
+    : _view(view),
+      _toWorld(toWorld),
+      _width(width),
+      _color(Pack(color)),
+      _edgeLift(width * kEdgeLiftInWidths) {
+  // Just inside its contour, a round surface comes steeply towards the viewer.
+  _contourLift = _edgeLift + std::sqrt(glm::length(toWorld[0]) * width);
   const Vec3 eye =
       view.orthographic ? Vec3(toWorld[3]) - view.forward * kOrthographicDistance : view.eye;
   _eye = glm::affineInverse(toWorld) * Vec4(eye, 1);
@@ -39,20 +44,22 @@ void MeshOutline::AddBox(std::vector<Quad>& quads) const {
       from[b] = side.y * kHalf;
       Vec3 to = from;
       to[along] = kHalf;
-      AddEdge(from, to, quads);
+      AddEdge(from, to, _edgeLift, quads);
     }
   }
 }
 
 void MeshOutline::AddCylinder(std::vector<Quad>& quads) const {
-  for (const float y : {-kHalf, kHalf}) AddCircle(kUp * y, kRight * kHalf, kForward * kHalf, quads);
+  for (const float y : {-kHalf, kHalf}) {
+    AddCircle(kUp * y, kRight * kHalf, kForward * kHalf, _edgeLift, quads);
+  }
   const Vec3 level(_eye.x, 0, _eye.z);
   const float cosine = kHalf / glm::length(level);
   if (cosine >= 1) return;
   const Vec3 towards = Unit(level) * kHalf;
   const Vec3 aside = glm::cross(towards, kUp) * std::sqrt(1 - cosine * cosine);
   for (const Vec3& touch : {towards * cosine + aside, towards * cosine - aside}) {
-    AddEdge(touch - kUp * kHalf, touch + kUp * kHalf, quads);
+    AddEdge(touch - kUp * kHalf, touch + kUp * kHalf, _contourLift, quads);
   }
 }
 
@@ -61,23 +68,25 @@ void MeshOutline::AddSphere(std::vector<Quad>& quads) const {
   if (cosine >= 1) return;
   const float radius = kHalf * std::sqrt(1 - cosine * cosine);
   const Quat facing = LookRotation(_eye);
-  AddCircle(Unit(_eye) * kHalf * cosine, facing * kRight * radius, facing * kUp * radius, quads);
+  AddCircle(Unit(_eye) * kHalf * cosine, facing * kRight * radius, facing * kUp * radius,
+            _contourLift, quads);
 }
 
-void MeshOutline::AddEdge(Vec3 from, Vec3 to, std::vector<Quad>& quads) const {
-  Stroke::AddSegment(_view, PointAt(from), PointAt(to), 0, quads);
+void MeshOutline::AddEdge(Vec3 from, Vec3 to, float lift, std::vector<Quad>& quads) const {
+  Stroke::AddSegment(_view, PointAt(from, lift), PointAt(to, lift), 0, quads);
 }
 
-void MeshOutline::AddCircle(Vec3 center, Vec3 x, Vec3 y, std::vector<Quad>& quads) const {
+void MeshOutline::AddCircle(Vec3 center, Vec3 x, Vec3 y, float lift,
+                            std::vector<Quad>& quads) const {
   std::array<StrokePoint, ShapeGeometry::kRoundSegments + 1> points;
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec2 round = ShapeGeometry::RoundPoint(static_cast<int>(i));
-    points[i] = PointAt(center + x * round.x + y * round.y);
+    points[i] = PointAt(center + x * round.x + y * round.y, lift);
   }
   Stroke::AddRibbon(_view, points, 0, quads);
 }
 
-StrokePoint MeshOutline::PointAt(Vec3 local) const {
+StrokePoint MeshOutline::PointAt(Vec3 local, float lift) const {
   const Vec3 world = _toWorld * Vec4(local, 1);
-  return {world - _view.RayAt(world) * (_width * kLift), _width, _color};
+  return {world - _view.RayAt(world) * lift, _width, _color};
 }

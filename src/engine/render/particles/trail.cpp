@@ -29,7 +29,7 @@ void Trail::AppendQuads(const View& view, const Mat4& toWorld, const TrailStyle&
     if (i > 0 && _marks[i].position == _marks[i - 1].position) continue;
     const float left = 1 - Clamp01(_marks[i].age / style.time);
     points[count++] = {toWorld * Vec4(_marks[i].position, 1), style.width * left,
-                       style.color.WithAlpha(style.color.a * left)};
+                       Pack(style.color.WithAlpha(style.color.a * left))};
   }
   Stroke::AddRibbon(view, {points.data(), count}, style.glow, quads);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The pages outside the game that it leads to. Coming back from one brings no app-open ad.
+namespace Links {
+
+void OpenMoreApps();
+void OpenStorePage();
+void OpenPrivacyPolicy();
+
+}  // namespace Links

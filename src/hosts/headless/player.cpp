@@ -20,6 +20,7 @@ InputDevice& Controls() { return Shared<InputDevice>(); }
 
 void Player::Launch(std::string scene) {
   _engine.emplace(_host);
+  Rendering::UseDevice(_graphics, Rendering::When::OnRequest);
   _scene = std::move(scene);
   _finger.reset();
   _inBackground = false;
@@ -104,10 +105,7 @@ void Player::SetInBackground(bool inBackground) {
   }
 }
 
-Bitmap Player::Screenshot() {
-  Rendering::UseDevice(_host.OffScreenGraphics(), Rendering::When::OnRequest);
-  return Rendering::Screenshot();
-}
+Bitmap Player::Screenshot() { return Rendering::Screenshot(); }
 
 int Player::FramesIn(double seconds) const {
   return std::max(1, static_cast<int>(std::lround(seconds * frameRate)));

@@ -8,6 +8,7 @@
 #include "engine/input/input_frame.h"
 #include "engine/render/device/bitmap.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/headless/on_demand_graphics.h"
 
 /// Holds the headless device and plays on it through the real input path. Each move plays the
 /// frames it takes, so the game has answered when the call returns.
@@ -55,6 +56,7 @@ class Player {
   void PushFinger(TouchPhase phase);
 
   HeadlessHost& _host;
+  OnDemandGraphics _graphics{_host};
   std::optional<Engine>& _engine;
   std::string _scene;
   std::optional<Vec2> _finger;

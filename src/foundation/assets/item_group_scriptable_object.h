@@ -13,7 +13,9 @@ class ItemGroupScriptableObject : public DataAsset {
   auto end() const { return _items.end(); }
 
  protected:
-  void Describe(Fields& fields) override { fields.Add("_items", _items); }
+  void Describe(Fields& fields) override { fields.Add(ListName(), _items); }
+  /// The key of the list in the asset's file.
+  virtual const char* ListName() const { return "_items"; }
 
  private:
   std::vector<T> _items;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// What a test wants to go wrong in a stand-in network. In the game nothing does.
+struct AdFailures {
+  /// Asked once for each load, with its ad-unit identifier or the name of its slot.
+  std::function<bool(const std::string&)> load = [](const std::string&) { return false; };
+  bool show = false;
+};

@@ -7,7 +7,11 @@
 #include "foundation/assets/pre_load_objects.h"
 #include "foundation/components.h"
 #include "interaction/components.h"
+#include "services/ads/admob_stand_in.h"
+#include "services/ads/iron_source_stand_in.h"
 #include "services/components.h"
+#include "services/consent/consent_stand_in.h"
+#include "services/services.h"
 #include "shell/components.h"
 #include "weapons/components.h"
 #include "workshop/components.h"
@@ -24,8 +28,15 @@ void RegisterAllComponents() {
   RegisterBounceComponents();
 }
 
+void InstallStandIns() {
+  Services::InstallIfMissing<Admob::Sdk, AdmobStandIn>();
+  Services::InstallIfMissing<IronSource::Sdk, IronSourceStandIn>();
+  Services::InstallIfMissing<ConsentSdk, ConsentStandIn>();
+}
+
 void BootGame(const std::string& scene) {
   RegisterAllComponents();
+  InstallStandIns();
   Zentar::Essentials::Infos::PreLoadObjects::Create();
   Scenes::Load(scene.empty() ? Scenes::NameAt(0) : scene);
 }

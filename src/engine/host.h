@@ -29,6 +29,8 @@ class Host {
   virtual std::string DataFolder() const = 0;
   virtual uint64_t RandomSeed() const = 0;
   virtual WallTime WallClock() const = 0;
+  /// Whether a service may start a thread, which makes a run unrepeatable.
+  virtual bool HasThreads() const { return false; }
 
   virtual PreferenceStorage& Storage() = 0;
   virtual AudioDevice& Audio() = 0;

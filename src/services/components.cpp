@@ -5,4 +5,14 @@
 
 void RegisterServiceComponents() {
   RegisterComponent<LocalNotificationScheduler>("LocalNotificationScheduler");
+#include "services/ads/placeholder_ad.h"
+#include "services/ads/placeholder_banner.h"
+#include "services/ads/placeholder_link.h"
+#include "services/consent/placeholder_consent_form.h"
+
+void RegisterServiceComponents() {
+  RegisterComponent<PlaceholderAd>("PlaceholderAd");
+  RegisterComponent<PlaceholderBanner>("PlaceholderBanner");
+  RegisterComponent<PlaceholderLink>("PlaceholderLink");
+  RegisterComponent<PlaceholderConsentForm>("PlaceholderConsentForm");
 }

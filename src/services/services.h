@@ -29,4 +29,9 @@ Implementation& Install(Args&&... args) {
   return static_cast<Implementation&>(*slot);
 }
 
+template <class Interface, class Implementation>
+void InstallIfMissing() {
+  if (!Has<Interface>()) Install<Interface, Implementation>();
+}
+
 }  // namespace Services

@@ -18,6 +18,7 @@ EngineTest::EngineTest() {
   });
   RegisterAllComponents();
   engine.emplace(host);
+  InstallStandIns();
 }
 
 EngineTest::~EngineTest() {

@@ -30,9 +30,10 @@ void ConsentSettings::OnEnable() { _consentSetttingsBtn->GetGameObject().SetActi
 
 void ConsentSettings::OnFirstFrame() {
   if (!IsObtained()) return;
-  Services::Get<ConsentSdk>().Update({}, [self = Ref<ConsentSettings>(this)](const SdkError& error) {
-    if (self && !error) self->OnUpdated();
-  });
+  Services::Get<ConsentSdk>().Update({},
+                                     [self = Ref<ConsentSettings>(this)](const SdkError& error) {
+                                       if (self && !error) self->OnUpdated();
+                                     });
 }
 
 void ConsentSettings::OnUpdated() {

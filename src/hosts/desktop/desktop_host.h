@@ -13,6 +13,7 @@ class DesktopHost : public Host {
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override;
   WallTime WallClock() const override;
+  bool HasThreads() const override { return true; }
   PreferenceStorage& Storage() override { return _storage; }
   AudioDevice& Audio() override { return *_audio; }
 

@@ -24,6 +24,7 @@ class HeadlessHost : public Host {
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override { return seed; }
   WallTime WallClock() const override { return now; }
+  bool HasThreads() const override { return threads; }
   PreferenceStorage& Storage() override { return *_storage; }
   AudioDevice& Audio() override { return sounds; }
 
@@ -33,6 +34,7 @@ class HeadlessHost : public Host {
 
   uint64_t seed = 1;
   WallTime now{std::chrono::seconds(1'800'000'000)};
+  bool threads = false;
 
   HeadlessAudio sounds;
   int vibrations = 0;

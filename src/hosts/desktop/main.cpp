@@ -26,6 +26,7 @@ class DesktopGame {
   DesktopGame() {
     SDL_SetWindowMinimumSize(_window.Handle(), kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
     Rendering::UseDevice(_graphics);
     FitScreen();
     BootGame();

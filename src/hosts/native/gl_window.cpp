@@ -31,6 +31,9 @@ GlWindow::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // Through GLX, a missing driver ends the process with an X error before it can be explained.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   if (started && (kind == Kind::OffScreen || !IsUnseen(SDL_GetCurrentVideoDriver()))) return;
   const std::string detail = started ? "is DISPLAY or WAYLAND_DISPLAY set?" : SDL_GetError();

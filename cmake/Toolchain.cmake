@@ -14,7 +14,8 @@ if(CCACHE)
 endif()
 
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
+  # This compiler has coroutines only in their experimental form.
+  add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
   add_link_options(-fexceptions)
 else()
   add_link_options(-fuse-ld=mold)

@@ -5,11 +5,6 @@
 #include "hosts/native/gl_window.h"
 #include "hosts/native/sqlite_storage.h"
 
-struct HeadlessHost::Display {
-  GlWindow window{"", Vec2Int(1), GlWindow::Kind::OffScreen};
-  GlGraphics graphics;
-};
-
 HeadlessHost::HeadlessHost(const std::string& dataFolder) : _dataFolder(dataFolder) {
   if (dataFolder.empty()) {
     _dataFolder = _scratch.Path();
@@ -22,8 +17,11 @@ HeadlessHost::HeadlessHost(const std::string& dataFolder) : _dataFolder(dataFold
 HeadlessHost::~HeadlessHost() = default;
 
 Graphics& HeadlessHost::OffScreenGraphics() {
-  if (!_display) _display = std::make_unique<Display>();
-  return _display->graphics;
+  // Never closed: a driver that is unloaded leaves memory behind, which reads as our own leak.
+  [[gnu::used]] static const auto* const kContext =
+      new GlWindow("", Vec2Int(1), GlWindow::Kind::OffScreen);
+  if (!_graphics) _graphics = std::make_unique<GlGraphics>();
+  return *_graphics;
 }
 
 std::vector<std::string> HeadlessHost::ContentFolders() const {

@@ -42,10 +42,8 @@ class HeadlessHost : public Host {
   bool quit = false;
 
  private:
-  struct Display;
-
   ScratchFolder _scratch;
   std::string _dataFolder;
   std::unique_ptr<PreferenceStorage> _storage;
-  std::unique_ptr<Display> _display;
+  std::unique_ptr<Graphics> _graphics;
 };

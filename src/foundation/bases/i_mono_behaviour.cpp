@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 
 void IMonoBehaviour::Init() {
-  if (!_initialized) StartRoutine(Initialize());
+  if (!_initialized) _initialization = StartRoutine(Initialize());
 }
 
 void IMonoBehaviour::Describe(Fields& fields) {

@@ -8,6 +8,8 @@ class IMonoBehaviour : public Game::MonoBehaviour, public IInitializable {
  public:
   /// True once the routine has run to its end.
   bool Initialized() const override { return _initialized; }
+  /// Whether the routine is under way: neither finished nor cut short.
+  bool Initializing() const { return _initialization.IsRunning(); }
   /// A second call before the first has finished runs the routine again.
   void Init() override;
 
@@ -18,5 +20,6 @@ class IMonoBehaviour : public Game::MonoBehaviour, public IInitializable {
  private:
   Routine Initialize();
 
+  RoutineHandle _initialization;
   bool _initialized = false;
 };

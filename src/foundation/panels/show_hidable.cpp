@@ -37,6 +37,11 @@ void ShowHidable::Hide(bool animate, Callback completed) {
   });
 }
 
+void ShowHidable::SetShown(bool shown) {
+  if (shown == (Showing() && currentShowState != ShowState::HideAnimation)) return;
+  shown ? Show() : Hide();
+}
+
 void ShowHidable::Describe(Fields& fields) {
   fields.Add("anim", anim);
   fields.Add("dependObjects", dependObjects);

@@ -29,6 +29,8 @@ class ShowHidable : public Component {
   virtual void Show(bool animate = true, Callback completed = {});
   /// Cancels the oldest pending show or hide, whose completion then never runs.
   virtual void Hide(bool animate = true, Callback completed = {});
+  /// Shows or hides with the animation, unless it is there or on its way there already.
+  void SetShown(bool shown);
 
  protected:
   void Describe(Fields& fields) override;

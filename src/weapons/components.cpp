@@ -1,5 +1,63 @@
 #include "weapons/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "weapons/ammunition/bullet.h"
+#include "weapons/ammunition/bullet_provider_holder.h"
+#include "weapons/ammunition/magazine_holder.h"
+#include "weapons/bolts/american_riffle_bolt_carrier.h"
+#include "weapons/bolts/simple_bolt_carrier.h"
+#include "weapons/catalogue/weapons_manager.h"
+#include "weapons/effects/instant_slow.h"
+#include "weapons/effects/markers.h"
+#include "weapons/effects/special_effects_manager.h"
+#include "weapons/guns/american_riffle.h"
+#include "weapons/guns/pistol.h"
+#include "weapons/parts/flash_light.h"
+#include "weapons/parts/handle.h"
+#include "weapons/parts/intractable_build_part_group.h"
+#include "weapons/parts/simple_anim_handle.h"
+#include "weapons/parts/simple_tap_intractable_gun_part.h"
+#include "weapons/simulators/rifle_auto_simulators.h"
 
-void RegisterWeaponComponents() {}
+void RegisterWeaponComponents() {
+  RegisterComponent<Bullet2D>("Bullet2D");
+  RegisterComponent<Bullet2DZVelocity>("Bullet2DZVelocity");
+  RegisterComponent<Bullet3D>("Bullet3D");
+  RegisterComponent<BulletKelTec2D>("BulletKelTec2D");
+  RegisterComponent<BulletPKM>("BulletPKM");
+  RegisterComponent<SimpleBulletProvider>("SimpleBulletProvider");
+  RegisterComponent<SimpleBulletProviderHolder>("SimpleBulletProviderHolder");
+  RegisterComponent<Magazine>("Magazine");
+  RegisterComponent<MagazineHolder>("MagazineHolder");
+
+  RegisterComponent<Ak47BoltCarrier>("Ak47BoltCarrier");
+  RegisterComponent<SimpleBoltCarrier>("SimpleBoltCarrier");
+  RegisterComponent<AmericanRiffleBoltCarrier>("AmericanRiffleBoltCarrier");
+
+  RegisterComponent<WeaponsManager>("WeaponsManager");
+
+  RegisterComponent<InstantSlow>("InstantSlow");
+  RegisterComponent<MarkedObject>("MarkedObject");
+  RegisterComponent<Silencer>("Silencer");
+  RegisterComponent<SpecialEffectsManager>("SpecialEffectsManager");
+
+  RegisterComponent<Ak47>("Ak47");
+  RegisterComponent<AmericanRiffle>("AmericanRiffle");
+  RegisterComponent<AmericanRiffleBulletGate>("AmericanRiffleBulletGate");
+  RegisterComponent<GunWithMagazineType>("GunWithMagazineType");
+  RegisterComponent<Pistol>("Pistol");
+  RegisterComponent<ShootDetailsProvider>("ShootDetailsProvider");
+
+  RegisterComponent<FlashLight>("FlashLight");
+  RegisterComponent<Handle>("Handle");
+  RegisterComponent<IntractableBuildPartGroup>("IntractableBuildPartGroup");
+  RegisterComponent<SafetySwitch>("SafetySwitch");
+  RegisterComponent<SimpleAnimHandle>("SimpleAnimHandle");
+  RegisterComponent<SimpleTapIntractableGunPart>("SimpleTapIntractableGunPart");
+  RegisterComponent<TriggerController>("TriggerController");
+  RegisterComponent<TriggerControllerWithSafty>("TriggerControllerWithSafty");
+
+  RegisterComponent<GunAutoSimulator>("GunAutoSimulator");
+  RegisterComponent<Ak47GunAutoSimulator>("Ak47GunAutoSimulator");
+  RegisterComponent<AmericanRiffleAutoSimulator>("AmericanRiffleAutoSimulator");
+}

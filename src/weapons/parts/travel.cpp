@@ -1,0 +1,37 @@
+#include "weapons/parts/travel.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/transform.h"
+#include "interaction/paths/transform_delta.h"
+#include "weapons/require.h"
+
+void TravelStep::PlayEndSounds(AudioSource* atStart, AudioSource* atEnd, double startMark,
+                               double endMark) const {
+  if (Reaches(endMark)) RestartSound(atEnd);
+  if (ReturnsTo(startMark)) RestartSound(atStart);
+}
+
+TravelStep MovePiece(TransformDelta& delta, float& travel, float value) {
+  const TravelStep step{travel, Clamp01(value)};
+  delta.SetNormalized(step.current);
+  travel = step.current;
+  return step;
+}
+
+void RestartSound(AudioSource* source) {
+  if (source) source->Play();
+}
+
+Quat LocalRotationLike(const Transform& piece, const Transform& point) {
+  return glm::inverse(piece.Parent()->Rotation()) * point.Rotation();
+}
+
+void RequireTravel(const TransformDelta& delta) {
+  if (delta.IsPositionMainDriver()) {
+    return Require(delta.StartPosition() != delta.EndPosition(), "a slide needs a length");
+  }
+  Require(AngleBetween(delta.StartRotation(), delta.EndRotation()) > 0, "a turn needs an angle");
+  Require(delta.RotDirection() == TransformDirection::Forward ||
+              delta.RotDirection() == TransformDirection::Backward,
+          "a piece turns about Forward or Backward");
+}

@@ -1,5 +1,22 @@
 #include "workshop/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "workshop/counters/move_tile_based_bullets_ui_controller.h"
+#include "workshop/counters/multi_bullets_ui.h"
+#include "workshop/flow/level_manager.h"
+#include "workshop/flow/ui_manager.h"
+#include "workshop/simulation/gun_simulation_panel.h"
 
-void RegisterWorkshopComponents() {}
+void RegisterWorkshopComponents() {
+  using namespace Build;
+  RegisterComponent<LevelManager>("Build.LevelManager");
+  RegisterComponent<UIManager>("Build.UIManager");
+  RegisterComponent<GunSimulationPanel>("Build.GunSimulationPanel");
+
+  RegisterComponent<BulletTileUI>("Build.BulletTileUI");
+  RegisterComponent<FixedTileBasedBulletsUIController>("Build.FixedTileBasedBulletsUIController");
+  RegisterComponent<MoveTileBasedBulletsUIController>("Build.MoveTileBasedBulletsUIController");
+  RegisterComponent<MultiBulletsUI>("Build.MultiBulletsUI");
+  RegisterComponent<NumberBasedBulletsUI>("Build.NumberBasedBulletsUI");
+  RegisterComponent<TileBasedBulletsUI>("Build.TileBasedBulletsUI");
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "weapons/weapon.h"
+
+/// The steps that make an arriving weapon ready. Each ends, whatever state the weapon is in.
+namespace Build::WeaponPreparation {
+
+/// Sees the weapon's initialisation through, starting it again if it was cut short.
+Routine Initialize(Ref<Weapon> weapon);
+/// Has the simulator chamber a round, where the gun allows that, and waits for its parts to rest.
+Routine Load(Ref<Weapon> weapon);
+
+}  // namespace Build::WeaponPreparation

@@ -21,7 +21,7 @@ class CameraController : public Component {
   Event<> Resized;
 
   /// The controller created last; may be null.
-  static CameraController* Instance() { return _instance; }
+  static Ref<CameraController> Instance() { return _instance; }
   /// The orthographic size that just shows an area of this size on the screen.
   static float CalculateSizeToFrame(Vec2 size);
 

@@ -33,7 +33,7 @@ class InputController : public Component, public IInteractionProvider {
   Event<float> Zoom;
 
   /// The controller created last; may be null.
-  static InputController* Instance() { return _instance; }
+  static Ref<InputController> Instance() { return _instance; }
   static StaticEvents& Static();
   /// Raised on every frame of a shake.
   static Event<>& ShakeDetected();

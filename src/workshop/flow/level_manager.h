@@ -16,7 +16,7 @@ class LevelManager : public Game::MonoBehaviour, public IInitializable, public I
  public:
   static constexpr int FlashScreen = Animator::Hash("FlashScreen");
 
-  static LevelManager* Instance() { return _instance; }
+  static Ref<LevelManager> Instance() { return _instance; }
   /// Raised once the scene has taken a weapon, whose set-up has only begun.
   static Event<>& Showed();
   static Event<>& Hided();

@@ -16,7 +16,7 @@ class UIManager : public Core::UIManager {
   /// Ahead of the pop-up, so that the Escape which closes that one does nothing here.
   static constexpr int kExecutionOrder = -10;
 
-  static UIManager* Instance() { return _instance; }
+  static Ref<UIManager> Instance() { return _instance; }
 
   /// Lets the random-skin button be pressed, or not.
   void EnableSkinBuild(bool enable);

@@ -11,6 +11,7 @@
 #include "services/ads/iron_source_stand_in.h"
 #include "services/components.h"
 #include "services/consent/consent_stand_in.h"
+#include "services/review/review_stand_in.h"
 #include "services/services.h"
 #include "shell/components.h"
 #include "weapons/components.h"
@@ -32,6 +33,7 @@ void InstallStandIns() {
   Services::InstallIfMissing<Admob::Sdk, AdmobStandIn>();
   Services::InstallIfMissing<IronSource::Sdk, IronSourceStandIn>();
   Services::InstallIfMissing<ConsentSdk, ConsentStandIn>();
+  Services::InstallIfMissing<IReviewService, ReviewStandIn>();
 }
 
 void BootGame(const std::string& scene) {

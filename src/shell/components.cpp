@@ -12,6 +12,7 @@
 #include "shell/panels/settings_panel.h"
 #include "shell/panels/shared_ui_manager.h"
 #include "shell/reminders/notification_manager.h"
+#include "shell/review/reviewer.h"
 #include "shell/scenes/addictive_scene_manager.h"
 #include "shell/scenes/game_manager.h"
 #include "shell/scenes/load_the_game.h"
@@ -29,6 +30,7 @@ void RegisterShellComponents() {
   RegisterComponent<LockableButton>("LockableButton");
   RegisterComponent<NotificationManager>("NotificationManager");
   RegisterComponent<PopUpPanel>("PopUpPanel");
+  RegisterComponent<Reviewer>("Reviewer");
   RegisterComponent<SceneLoader>("SceneLoader");
   RegisterComponent<ScreenManager>("ScreenManager");
   RegisterComponent<SettingsPanel>("SettingsPanel");

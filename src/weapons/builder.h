@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/event.h"
+
 namespace Build {
 class PartBuilder;
 }
@@ -11,4 +13,6 @@ class IBuilder {
  public:
   virtual ~IBuilder() = default;
   virtual std::vector<Build::PartBuilder*> Builders() const = 0;
+  /// Raised after each skin that is applied. A saved skin is on before the first frame.
+  virtual Event<>& SkinUpdated() = 0;
 };

@@ -1,10 +1,13 @@
 #include "workshop/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "workshop/builders/weapon_builder.h"
 #include "workshop/counters/move_tile_based_bullets_ui_controller.h"
 #include "workshop/counters/multi_bullets_ui.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/flow/ui_manager.h"
+#include "workshop/panels/builders_panel.h"
+#include "workshop/review/review_match_calculator.h"
 #include "workshop/simulation/gun_simulation_panel.h"
 
 void RegisterWorkshopComponents() {
@@ -19,4 +22,13 @@ void RegisterWorkshopComponents() {
   RegisterComponent<MultiBulletsUI>("Build.MultiBulletsUI");
   RegisterComponent<NumberBasedBulletsUI>("Build.NumberBasedBulletsUI");
   RegisterComponent<TileBasedBulletsUI>("Build.TileBasedBulletsUI");
+
+  RegisterComponent<WeaponBuilder>("WeaponBuilder");
+  RegisterComponent<AttachmentBuilder>("Build.AttachmentBuilder");
+  RegisterComponent<SkinBuilder>("Build.SkinBuilder");
+  RegisterComponent<AttachmentPanel>("AttachmentPanel");
+  RegisterComponent<AttachmentTileUI>("AttachmentTileUI");
+  RegisterComponent<BuildersPanel>("BuildersPanel");
+  RegisterComponent<CounterButton>("CounterButton");
+  RegisterComponent<ReviewMatchCalculator>("ReviewMatchCalculator");
 }

@@ -28,7 +28,7 @@ class IIdentifiable {
 };
 
 /// An item that may have to be unlocked.
-class ILockable : public IIdentifiable {
+class ILockable : public virtual IIdentifiable {
  public:
   virtual const LockDetails& GetLockDetails() const = 0;
 };

@@ -16,4 +16,8 @@ void Links::OpenMoreApps() { Visit("market://search?q=pub:Talven"); }
 
 void Links::OpenStorePage() { Visit("market://details?id=" + Application::Identifier()); }
 
+void Links::OpenStoreWebPage() {
+  Visit("https://store.example/apps/details?id=" + Application::Identifier());
+}
+
 void Links::OpenPrivacyPolicy() { Visit("https://talven.example/privacy"); }

@@ -5,6 +5,7 @@ namespace Links {
 
 void OpenMoreApps();
 void OpenStorePage();
+void OpenStoreWebPage();
 void OpenPrivacyPolicy();
 
 }  // namespace Links

@@ -97,6 +97,11 @@ TEST_F(AdShowing, ThreadedReportsReachTheGameOnTheMainThread) {
     return player.WaitUntil(condition, 600);
   };
   const auto closeAd = [&] {
+    // Read the flags while the opening report runs: the next tap's locks would hide a race.
+    for (int frame = 0; frame < 30; ++frame) {
+      EXPECT_TRUE(Ads().IsFullScreenAdShowing());
+      player.Step();
+    }
     Tap("AdLink");
     Tap("CloseAd");
     return soon([] { return !Ads().IsFullScreenAdShowing(); });

@@ -2,11 +2,13 @@
 
 void Fields::Read(const FieldReader& reader) const {
   for (const std::string& key : reader.Keys()) {
-    const Field* field = FindField(key);
-    if (!field) {
-      reader.RejectUnknown(key);
-    } else if (const FieldReader member = reader.Member(key); !member.IsNull()) {
+    const FieldReader member = reader.Member(key);
+    // Null takes back what a base template gave, which another class may not know.
+    if (member.IsNull()) continue;
+    if (const Field* field = FindField(key)) {
       field->operations->read(field->value, member);
+    } else {
+      reader.RejectUnknown(key);
     }
   }
 }

@@ -7,8 +7,10 @@
 #include "engine/errors.h"
 #include "engine/input/input_device.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/component_registry.h"
 #include "engine/screen.h"
 #include "engine/shared.h"
+#include "hosts/headless/weapon_stand.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ void Player::Launch(std::string scene) {
   _inBackground = false;
   _host.quit = false;
   Screen::Resize(screenSize.x, screenSize.y);
+  RegisterComponent<WeaponStand>("WeaponStand");
   BootGame(_scene);
   Step();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "hosts/headless/script/meddling.h"
 #include "hosts/headless/script/query.h"
 #include "hosts/headless/script/words.h"
 #include "hosts/headless/targets.h"
@@ -37,6 +38,8 @@ const ScriptRunner::Command& ScriptRunner::CommandFor(const ScriptLine& line) {
       {"background", &ScriptRunner::Background},
       {"foreground", &ScriptRunner::Foreground},
       {"restart", &ScriptRunner::Restart},
+      {"set QUERY VALUE", &ScriptRunner::Set},
+      {"call PATH.Action", &ScriptRunner::Call},
       {"expect QUERY OP VALUE", &ScriptRunner::Expect},
       {"until QUERY OP VALUE", &ScriptRunner::Until},
       {"print QUERY", &ScriptRunner::Print},
@@ -91,6 +94,10 @@ void ScriptRunner::HitKey(const Words& words) {
   if (key == kKeys.end()) throw std::runtime_error("the keys are Escape, R, S and G");
   _player.HitKey(key->second);
 }
+
+void ScriptRunner::Set(const Words& words) { WriteQuery(words[1], words[2]); }
+
+void ScriptRunner::Call(const Words& words) { CallAction(words[1]); }
 
 void ScriptRunner::Expect(const Words& words) {
   if (!Holds(words)) throw std::runtime_error("it is " + Reading(words[1]));

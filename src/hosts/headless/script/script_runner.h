@@ -33,6 +33,8 @@ class ScriptRunner {
   void Background(const Words&) { _player.SetInBackground(true); }
   void Foreground(const Words&) { _player.SetInBackground(false); }
   void Restart(const Words&) { _player.Relaunch(); }
+  void Set(const Words& words);
+  void Call(const Words& words);
   void Expect(const Words& words);
   void Until(const Words& words);
   void Print(const Words& words);

@@ -10,6 +10,8 @@
 #include "shell/scenes/addictive_scene_manager.h"
 #include "shell/scenes/game_manager.h"
 #include "workshop/flow/level_manager.h"
+#include "workshop/panels/builders_panel.h"
+#include "workshop/review/review_match_calculator.h"
 
 namespace Build {
 namespace {
@@ -26,12 +28,13 @@ bool IsShowing() {
 
 /// An ad never comes on top of a review prompt that is due.
 void OfferInterstitial(const std::string& passKey) {
+  if (ReviewMatchCalculator::Instance()->CanShow()) return;
   Zentar::Ads::AdsManager::Instance()->ShowOrPassInterstitial(passKey);
 }
 
 }  // namespace
 
-void UIManager::EnableSkinBuild(bool) {}
+void UIManager::EnableSkinBuild(bool enable) { GetPanel<BuildersPanel>()->EnableSkinBuild(enable); }
 
 void UIManager::OnClickBack() {
   if (IsShowing<PopUpPanel>()) return;
@@ -96,11 +99,13 @@ void UIManager::OnHided() {
   for (SimulationPanel* panel : _simulationPanels) panel->GetGameObject().SetActive(false);
 }
 
-bool UIManager::InBuildMode() const { return !_buildToggle->Showing(); }
+bool UIManager::InBuildMode() const { return GetPanel<BuildersPanel>()->Showing(); }
 
 void UIManager::SetBuildMode(bool on) {
   _buildToggle->SetShown(!on);
-  _backBtnText->SetText(on ? kFinishText : kBackText);
+  const auto relabel = [this, on] { _backBtnText->SetText(on ? kFinishText : kBackText); };
+  BuildersPanel& builders = *GetPanel<BuildersPanel>();
+  on ? builders.Show(true, relabel) : builders.Hide(true, relabel);
   CameraController::Instance()->ChangePosition(
       on, on ? CurveTransition::EaseIn : CurveTransition::EaseOut, kCameraMoveTime);
 }
@@ -109,6 +114,7 @@ void UIManager::BackOutOfBuildMode() {
   OfferInterstitial("BUILD");
   SetBuildMode(false);
   _backBtnText->SetText(kBackText);
+  ReviewMatchCalculatorExtensions::TryShowAppReview(*ReviewMatchCalculator::Instance());
 }
 
 void UIManager::BackToMenu() {

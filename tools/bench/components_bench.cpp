@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/allocations.h"
+#include "bench/measure_frames.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "hosts/headless/headless_host.h"
@@ -39,19 +39,6 @@ struct BareSpinner : BareObject {
 
   Quat rotation;
 };
-
-template <class PlayFrame>
-void MeasureFrames(benchmark::State& state, PlayFrame playFrame) {
-  playFrame();  // the first frame sets things up
-  std::size_t allocations = 0;
-  for (auto _ : state) {
-    const std::size_t before = AllocationCount();
-    playFrame();
-    allocations += AllocationCount() - before;
-  }
-  state.counters["allocations_per_frame"] = {static_cast<double>(allocations),
-                                             benchmark::Counter::kAvgIterations};
-}
 
 void TenThousandVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<BareObject>> objects(kCount);

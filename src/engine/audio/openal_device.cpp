@@ -14,7 +14,7 @@ constexpr std::size_t kVoiceCount = 32;
 constexpr std::size_t kBlockSamples = 512;
 constexpr std::size_t kBlocksAhead = 5;
 constexpr float kFullScale = 32768;
-// A voice in the middle reaches each speaker at about 0.7 of its level.
+// A voice in the middle reaches each speaker at no more than 0.71 of its level.
 constexpr float kMaxSumOfPeaks = 1.3f;
 constexpr float kGainRecoveryPerSecond = 1.5f;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 
-// OpenAL Soft's own limiter is off, so that a recording shows what a browser would play.
+// OpenAL Soft's own limiter is off, so that it can't hide clipping that a browser would play.
 constexpr ALCint kFormat[][2] = {{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT},
                                  {ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT},
                                  {ALC_FREQUENCY, kRate},

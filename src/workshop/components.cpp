@@ -9,6 +9,10 @@
 #include "workshop/panels/builders_panel.h"
 #include "workshop/review/review_match_calculator.h"
 #include "workshop/simulation/gun_simulation_panel.h"
+#include "workshop/tools/color_tile_ui.h"
+#include "workshop/tools/icon_creator.h"
+#include "workshop/tools/next_previous_panel.h"
+#include "workshop/tools/transparent_screen_shot.h"
 
 void RegisterWorkshopComponents() {
   using namespace Build;
@@ -31,4 +35,10 @@ void RegisterWorkshopComponents() {
   RegisterComponent<BuildersPanel>("BuildersPanel");
   RegisterComponent<CounterButton>("CounterButton");
   RegisterComponent<ReviewMatchCalculator>("ReviewMatchCalculator");
+
+  RegisterComponent<IconCreate>("IconCreate");
+  RegisterComponent<IconCreator>("IconCreator");
+  RegisterComponent<MaterialExplorer::ColorTileUI>("MaterialExplorer.ColorTileUI");
+  RegisterComponent<SetUp::NextPreviousPanel>("Build.SetUp.NextPreviousPanel");
+  RegisterComponent<TransparentScreenShot>("TransparentScreenShot");
 }

@@ -49,6 +49,7 @@ void AskForRewardedAd(const std::function<void(bool)>& completed) {
 void BuildersPanel::SetBuilder(IBuilder* builder) {
   _builder = builder;
   _attachmentPanel->SetBuilder(FirstOf<Build::AttachmentBuilder>(builder));
+  _attachmentPanel->GetGameObject().SetActive(AttachmentBuilder() != nullptr);
   SetSkinBuilder(FirstOf<Build::SkinBuilder>(builder));
 }
 

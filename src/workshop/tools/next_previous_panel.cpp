@@ -1,0 +1,43 @@
+#include "workshop/tools/next_previous_panel.h"
+
+#include "engine/scene/scenes.h"
+#include "shell/scenes/game_manager.h"
+#include "weapons/catalogue/guns_scriptable.h"
+#include "workshop/flow/level_manager.h"
+
+namespace Build::SetUp {
+
+void NextPreviousPanel::Describe(Fields& fields) {
+  Panel::Describe(fields);
+  fields.Add("_previousBtn", _previousBtn);
+  fields.Add("_nextBtn", _nextBtn);
+}
+
+void NextPreviousPanel::OnCreate() {
+  Panel::OnCreate();
+  _previousBtn->Clicked.Add(this, &NextPreviousPanel::OnClickPrevious);
+  _nextBtn->Clicked.Add(this, &NextPreviousPanel::OnClickNext);
+  _guns = GunsScriptable::Default()->Entries();
+}
+
+void NextPreviousPanel::OnFrame() {
+  _previousBtn->SetInteractable(Neighbour(-1) != nullptr);
+  _nextBtn->SetInteractable(Neighbour(1) != nullptr);
+}
+
+const WeaponInfos* NextPreviousPanel::Neighbour(int places) const {
+  const Weapon* weapon = LevelManager::Instance()->GetWeapon();
+  for (size_t i = 0; weapon && i < _guns.size(); ++i) {
+    if (_guns[i].Id() == weapon->Id() && i + places < _guns.size()) return &_guns[i + places];
+  }
+  return nullptr;
+}
+
+void NextPreviousPanel::Step(int places) {
+  const WeaponInfos* entry = Neighbour(places);
+  if (!entry) return;
+  GameManager::SetBuildLoadGunDetails({entry->Id(), nullptr});
+  Scenes::Load(std::string(GetGameObject().SceneName()));
+}
+
+}  // namespace Build::SetUp

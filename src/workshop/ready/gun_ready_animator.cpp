@@ -23,7 +23,8 @@ Routine GunReadyAnimator::DoAnimate() {
   const Ref<BulletProviderHolder> holder = GetGun()->GetBulletProviderHolder();
   if (const Ref<MagazineHolder> well = holder.As<MagazineHolder>()) {
     well->DropMagazine();
-    while (well->CurrentState() != MagazineHolder::State::Leaved) co_await NextFrame();
+    // The state `Leaved` can't be waited for: a gun may send the magazine back in the same frame.
+    while (well->CurrentState() == MagazineHolder::State::AutoMoving) co_await NextFrame();
   } else if (auto* tube = holder.As<SimpleBulletProviderHolder>()) {
     Fill(*tube);
   }

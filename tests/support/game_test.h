@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hosts/headless/player.h"
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
 #include "support/engine_test.h"
 
 /// An engine with a player at it. `player.Launch()` starts the real game, or one scene of it; the

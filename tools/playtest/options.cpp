@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "hosts/headless/script/words.h"
+#include "hosts/inspection/words.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/game_time.h"
 #include "engine/screen.h"
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
 
 namespace {
 

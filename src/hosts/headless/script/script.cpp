@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/content_index.h"
-#include "hosts/headless/script/words.h"
+#include "hosts/inspection/words.h"
 
 namespace {
 

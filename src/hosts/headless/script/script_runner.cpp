@@ -5,10 +5,13 @@
 #include <map>
 #include <ostream>
 
+#include <fmt/format.h>
+
+#include "engine/audio/audio_clip.h"
 #include "hosts/headless/script/meddling.h"
-#include "hosts/headless/script/query.h"
-#include "hosts/headless/script/words.h"
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/query.h"
+#include "hosts/inspection/targets.h"
+#include "hosts/inspection/words.h"
 
 namespace {
 
@@ -17,6 +20,19 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
     throw std::runtime_error("can't write " + file.string());
   }
+}
+
+std::optional<std::string> Read(const std::string& query, const HeadlessHost& host) {
+  const std::string detail = query.substr(query.find(':') + 1);
+  if (query.starts_with("sound:")) {
+    return fmt::to_string(host.sounds.CountOf(Resources::Get<AudioClip>(detail)->Name()));
+  }
+  if (!query.starts_with("host:")) return ReadQuery(query);
+  if (detail == "vibrations") return fmt::to_string(host.vibrations);
+  if (detail == "link") return host.links.empty() ? "none" : host.links.back();
+  if (detail == "quit") return fmt::to_string(host.quit);
+  throw std::runtime_error(
+      fmt::format("the host knows vibrations, link and quit, not \"{}\"", detail));
 }
 
 }  // namespace
@@ -126,10 +142,10 @@ void ScriptRunner::Record(const Words& words) {
 void ScriptRunner::PlayAtRandom(const Words& words) { _monkey.Play(ParseAmount(words[1])); }
 
 bool ScriptRunner::Holds(const Words& words) const {
-  const std::optional<std::string> actual = ReadQuery(words[1], _player.Device());
+  const std::optional<std::string> actual = Read(words[1], _player.Device());
   return actual && Compare(*actual, words[2], words[3]);
 }
 
 std::string ScriptRunner::Reading(const std::string& query) const {
-  return ReadQuery(query, _player.Device()).value_or("absent");
+  return Read(query, _player.Device()).value_or("absent");
 }

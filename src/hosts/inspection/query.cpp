@@ -1,4 +1,4 @@
-#include "hosts/headless/script/query.h"
+#include "hosts/inspection/query.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,13 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/record_json.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/preferences/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/shared.h"
-#include "hosts/headless/headless_host.h"
-#include "hosts/headless/script/words.h"
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
+#include "hosts/inspection/words.h"
 
 namespace {
 
@@ -41,13 +39,6 @@ std::string ReadPreference(const std::string& key) {
   const PreferenceValue* value = Shared<PreferenceStore>().Find(key);
   if (!value) return kNone;
   return std::visit([](const auto& held) { return fmt::to_string(held); }, *value);
-}
-
-std::string ReadHostFact(const std::string& fact, const HeadlessHost& host) {
-  if (fact == "vibrations") return fmt::to_string(host.vibrations);
-  if (fact == "link") return host.links.empty() ? kNone : host.links.back();
-  if (fact == "quit") return fmt::to_string(host.quit);
-  Fail("the host knows vibrations, link and quit, not \"{}\"", fact);
 }
 
 /// Follows "field", "field.x", "list.0" or "list.count" into a component's values.
@@ -134,15 +125,11 @@ void Describe(const GameObject& object, int depth, std::string& out) {
 
 }  // namespace
 
-Reading ReadQuery(const std::string& query, const HeadlessHost& host) {
+Reading ReadQuery(const std::string& query) {
   if (const size_t colon = query.find(':'); colon != query.npos) {
     const std::string subject = query.substr(0, colon);
     const std::string detail = query.substr(colon + 1);
     if (subject == "pref") return ReadPreference(detail);
-    if (subject == "host") return ReadHostFact(detail, host);
-    if (subject == "sound") {
-      return fmt::to_string(host.sounds.CountOf(Resources::Get<AudioClip>(detail)->Name()));
-    }
     const GameObject* object = FindObject(subject);
     return object ? ReadComponent(*object, detail) : std::nullopt;
   }

@@ -1,8 +1,8 @@
-#include "hosts/headless/script/words.h"
+#include "hosts/inspection/words.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -30,10 +30,10 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }
 
 std::optional<double> ToNumber(std::string_view word) {
-  double number = 0;
-  const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, number);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return std::nullopt;
+  const std::string text(word);
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(number)) return std::nullopt;
   return number;
 }
 

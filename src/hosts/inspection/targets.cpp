@@ -1,4 +1,4 @@
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
 
 #include <stdexcept>
 
@@ -10,7 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/touch_area.h"
-#include "hosts/headless/script/words.h"
+#include "hosts/inspection/words.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/assets/content_index.h"
+#include "engine/assets/media_file.h"
+#include "engine/assets/media_set.h"
 #include "engine/log.h"
 #include "engine/main_thread.h"
 #include "engine/shared.h"
@@ -14,18 +16,18 @@ struct HeldLoads {
   std::vector<AssetHandle> handles;
 };
 
-AssetHandle Begin(std::function<void(const AssetHandle&)> work) {
-  auto handle = std::make_shared<AssetOperation>();
-  MainThread::Post([handle, work = std::move(work)] {
+/// Has `step` run at the start of the next frame. It returns whether the operation has ended.
+void Continue(const AssetHandle& handle, std::function<bool()> step) {
+  MainThread::Post([handle, step = std::move(step)] {
     try {
-      work(handle);
+      if (!step()) return Continue(handle, step);
     } catch (const ContentError& error) {
       handle->error = error.what();
       Log::Warning("{}", handle->error);
+      AssetLoader::Release(handle);
     }
     handle->isDone = true;
   });
-  return handle;
 }
 
 bool IsHeld(const AssetHandle& handle) {
@@ -33,22 +35,44 @@ bool IsHeld(const AssetHandle& handle) {
   return std::find(held.begin(), held.end(), handle) != held.end();
 }
 
+/// Builds a template and then waits for its pictures and sounds.
+struct TemplateLoad {
+  AssetHandle handle;
+  std::string key;
+  Asset<ObjectTemplate> built;
+  MediaSet media;
+
+  bool Step() {
+    if (!IsHeld(handle)) return true;
+    if (!built) {
+      media = MediaSet::UsedBy([this] { built = Resources::Get<ObjectTemplate>(key); });
+      media.Fetch();
+    }
+    if (const auto file = media.FirstFailed()) {
+      throw ContentError(file->Path() + ": the file can't be fetched");
+    }
+    if (media.Progress() < 1) return false;
+    handle->result = built;
+    return true;
+  }
+};
+
 }  // namespace
 
 AssetHandle AssetLoader::Initialize() {
-  return Begin([](const AssetHandle&) { Shared<ContentIndex>(); });
+  const auto handle = std::make_shared<AssetOperation>();
+  Continue(handle, [] {
+    Shared<ContentIndex>();
+    return true;
+  });
+  return handle;
 }
 
 AssetHandle AssetLoader::Load(const std::string& key) {
-  return Shared<HeldLoads>().handles.emplace_back(Begin([key](const AssetHandle& handle) {
-    if (!IsHeld(handle)) return;
-    try {
-      handle->result = Resources::Get<ObjectTemplate>(key);
-    } catch (const ContentError&) {
-      Release(handle);
-      throw;
-    }
-  }));
+  const auto handle = Shared<HeldLoads>().handles.emplace_back(std::make_shared<AssetOperation>());
+  const auto load = std::make_shared<TemplateLoad>(TemplateLoad{handle, key});
+  Continue(handle, [load] { return load->Step(); });
+  return handle;
 }
 
 void AssetLoader::Release(const AssetHandle& handle) {

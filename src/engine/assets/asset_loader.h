@@ -22,6 +22,7 @@ using AssetHandle = std::shared_ptr<AssetOperation>;
 namespace AssetLoader {
 
 AssetHandle Initialize();
+/// It ends once the template's pictures and sounds are ready, and fails if one can't be fetched.
 AssetHandle Load(const std::string& key);
 /// Live copies of a released template keep all that they use.
 void Release(const AssetHandle& handle);

@@ -7,12 +7,18 @@
 
 #include "engine/assets/content_index.h"
 #include "engine/assets/fields.h"
+#include "engine/assets/media_set.h"
 #include "engine/shared.h"
 
 namespace {
 
+struct LoadedAsset {
+  std::weak_ptr<Resource> asset;
+  MediaSet media;
+};
+
 struct ResourceCache {
-  std::map<std::string, std::weak_ptr<Resource>> loaded;
+  std::map<std::string, LoadedAsset> loaded;
   std::set<std::string> loading;
 };
 
@@ -43,12 +49,16 @@ Asset<Resource> Resources::Cached(const std::string& kind, const std::string& na
                                   const std::function<Asset<Resource>()>& make) {
   const std::string key = kind + " \"" + name + "\"";
   auto& loaded = Shared<ResourceCache>().loaded;
-  if (const auto found = loaded.find(key); found != loaded.end() && !found->second.expired()) {
-    return found->second.lock();
+  if (const auto found = loaded.find(key);
+      found != loaded.end() && !found->second.asset.expired()) {
+    found->second.media.NoteUse();
+    return found->second.asset.lock();
   }
   const LoadingMark mark(key);
-  Asset<Resource> asset = make();
-  if (asset) loaded[key] = asset;
+  Asset<Resource> asset;
+  MediaSet media = MediaSet::UsedBy([&] { asset = make(); });
+  media.NoteUse();
+  if (asset) loaded[key] = {asset, std::move(media)};
   return asset;
 }
 

@@ -2,11 +2,17 @@
 
 #include "engine/assets/content_index.h"
 #include "engine/assets/fields.h"
+#include "engine/assets/media_file.h"
 #include "engine/audio/wave.h"
 
-Wave AudioClip::ReadWave() const { return Wave::Decode(ReadFile(_file)); }
+void AudioClip::Load(const FieldReader& source) {
+  Resource::Load(source);
+  _file = MediaFile::Open(_path);
+}
+
+Wave AudioClip::ReadWave() const { return Wave::Decode(ReadFile(_path)); }
 
 void AudioClip::Describe(Fields& fields) {
-  fields.Add("file", _file);
+  fields.Add("file", _path);
   fields.Add("duration", _duration);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 
+class MediaFile;
 struct Wave;
 
 /// A baked sound. Its samples stay in the file until a device wants them.
@@ -11,6 +12,9 @@ class AudioClip : public Resource {
  public:
   static constexpr const char* kKind = "sound";
 
+  void Load(const FieldReader& source) override;
+
+  MediaFile& File() const { return *_file; }
   /// In seconds.
   float Duration() const { return _duration; }
   Wave ReadWave() const;
@@ -19,6 +23,7 @@ class AudioClip : public Resource {
   void Describe(Fields& fields) override;
 
  private:
-  std::string _file;
+  std::string _path;
+  std::shared_ptr<MediaFile> _file;
   float _duration = 0;
 };

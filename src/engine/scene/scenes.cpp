@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/assets/media_set.h"
 #include "engine/assets/project.h"
 #include "engine/assets/tree_loader.h"
 #include "engine/guarded.h"
@@ -15,6 +16,7 @@ struct PendingLoad {
   LoadSceneMode mode;
   std::shared_ptr<SceneOperation> operation;
   Ref<GameObject> holder;
+  MediaSet media;
 };
 
 struct SceneLoads {
@@ -40,13 +42,21 @@ void Activate(GameObject& holder, LoadSceneMode mode) {
   Scenes::Loaded().Raise(name, mode);
 }
 
+void Build(PendingLoad& load) {
+  load.media = MediaSet::UsedBy([&] { load.holder = &TreeLoader::LoadScene(load.name); });
+  load.media.Fetch();
+}
+
 /// Returns whether the load has ended.
 bool Advance(PendingLoad& load) {
-  if (!load.holder) {
-    load.operation->progress = SceneOperation::kReadyProgress;
-    return !Guarded(nullptr, [&] { load.holder = &TreeLoader::LoadScene(load.name); });
+  SceneOperation& operation = *load.operation;
+  if (operation.progress < SceneOperation::kReadyProgress) {
+    if (!load.holder && !Guarded(nullptr, [&] { Build(load); })) return true;
+    // A file that fails is not waited for: no scene at all would leave the player nowhere.
+    operation.progress = SceneOperation::kReadyProgress * load.media.Progress();
+    return false;
   }
-  if (!load.operation->allowSceneActivation) return false;
+  if (!operation.allowSceneActivation) return false;
   Guarded(nullptr, [&] { Activate(*load.holder, load.mode); });
   return true;
 }

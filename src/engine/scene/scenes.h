@@ -25,7 +25,8 @@ namespace Scenes {
 
 /// Loads the scene inside the call. Throws a `ContentError`, and changes nothing, if it can't.
 void Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-/// Loads the scene over the next frames. Loads complete in the order they were started.
+/// Loads the scene, with its pictures and sounds, over the next frames. Loads complete in the order
+/// they were started.
 std::shared_ptr<SceneOperation> LoadAsync(std::string name,
                                           LoadSceneMode mode = LoadSceneMode::Single);
 /// The name of the scene at this place in the project's list.

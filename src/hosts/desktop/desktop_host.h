@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/host.h"
+#include "hosts/native/picture_decoder.h"
 #include "hosts/native/sqlite_storage.h"
 
 /// A desktop computer: saves in the user's data folder, sound through OpenAL, links in the browser.
@@ -10,6 +11,9 @@ class DesktopHost : public Host {
   DesktopHost();
 
   std::vector<std::string> ContentFolders() const override;
+  std::shared_ptr<MediaFile> OpenMedia(const std::string& path) override {
+    return _pictures.Open(path);
+  }
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override;
   WallTime WallClock() const override;
@@ -27,5 +31,6 @@ class DesktopHost : public Host {
   std::string _dataFolder;
   SqliteStorage _storage;
   std::unique_ptr<AudioDevice> _audio;
+  PictureDecoder _pictures;
   bool _quit = false;
 };

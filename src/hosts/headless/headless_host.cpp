@@ -1,5 +1,6 @@
 #include "hosts/headless/headless_host.h"
 
+#include "engine/assets/media_file.h"
 #include "engine/render/gl/gl_graphics.h"
 #include "hosts/native/baked_folder.h"
 #include "hosts/native/gl_window.h"
@@ -26,4 +27,8 @@ Graphics& HeadlessHost::OffScreenGraphics() {
 
 std::vector<std::string> HeadlessHost::ContentFolders() const {
   return {FindBakedFolder("baked"), FindBakedFolder("baked-tests")};
+}
+
+std::shared_ptr<MediaFile> HeadlessHost::OpenMedia(const std::string& path) {
+  return openMedia ? openMedia(path) : std::make_shared<MediaFile>(path);
 }

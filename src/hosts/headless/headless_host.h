@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/host.h"
@@ -21,6 +22,7 @@ class HeadlessHost : public Host {
   Graphics& OffScreenGraphics();
 
   std::vector<std::string> ContentFolders() const override;
+  std::shared_ptr<MediaFile> OpenMedia(const std::string& path) override;
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override { return seed; }
   WallTime WallClock() const override { return now; }
@@ -35,6 +37,8 @@ class HeadlessHost : public Host {
   uint64_t seed = 1;
   WallTime now{std::chrono::seconds(1'800'000'000)};
   bool threads = false;
+  /// Files are ready at once, unless this makes slower ones.
+  std::function<std::shared_ptr<MediaFile>(const std::string& path)> openMedia;
 
   HeadlessAudio sounds;
   int vibrations = 0;

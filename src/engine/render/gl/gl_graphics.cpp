@@ -41,6 +41,8 @@ void SetPipeline(const Pass& pass, const Draw& draw) {
 /// Everything that lives and dies with the context.
 class GlGraphics::Device {
  public:
+  explicit Device(PictureUpload upload) : _textures(upload) {}
+
   /// What the frame means for the screen goes to `standIn`, if there is one.
   void Run(const Frame& frame, GlTarget* standIn) {
     _textures.DropDead();
@@ -84,7 +86,7 @@ class GlGraphics::Device {
   std::map<TargetId, GlTarget> _targets;
 };
 
-GlGraphics::GlGraphics() = default;
+GlGraphics::GlGraphics(PictureUpload upload) : _upload(upload) {}
 GlGraphics::~GlGraphics() = default;
 
 void GlGraphics::Render(const Frame& frame) { GetDevice().Run(frame, nullptr); }
@@ -103,6 +105,6 @@ Bitmap GlGraphics::Capture(const Frame& frame) {
 void GlGraphics::OnContextLost() { _device.reset(); }
 
 GlGraphics::Device& GlGraphics::GetDevice() {
-  if (!_device) _device = std::make_unique<Device>();
+  if (!_device) _device = std::make_unique<Device>(_upload);
   return *_device;
 }

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/render/device/graphics.h"
+#include "engine/render/gl/gl_textures.h"
 
 /// The OpenGL ES 3.0 and WebGL 2 device. Its context must be current in every call but the
 /// constructor, and the screen needs a depth buffer. GPU objects are made when first drawn with.
 class GlGraphics : public Graphics {
  public:
-  GlGraphics();
+  explicit GlGraphics(PictureUpload upload = GlTextures::UploadDecoded);
   ~GlGraphics() override;
 
   void Render(const Frame& frame) override;
@@ -22,5 +23,6 @@ class GlGraphics : public Graphics {
   class Device;
   Device& GetDevice();
 
+  PictureUpload _upload;
   std::unique_ptr<Device> _device;
 };

@@ -1,40 +1,34 @@
 #include "engine/render/gl/gl_textures.h"
 
-#include "engine/assets/content_index.h"
+#include "engine/assets/media_file.h"
 #include "engine/assets/texture.h"
 #include "engine/log.h"
 #include "engine/render/device/bitmap.h"
 
 namespace {
 
-GlTexture MakeWhite() {
-  const uint8_t white[] = {255, 255, 255, 255};
-  return GlTextures::Make({1, 1}, white, GL_REPEAT);
-}
+constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+constexpr uint8_t kClear[] = {0, 0, 0, 0};
 
-GlTexture Upload(const Texture& texture) {
-  try {
-    Bitmap image = Bitmap::FromPng(ReadFile(texture.File()));
-    image.Premultiply();
-    GlTexture copy = GlTextures::Make({image.width, image.height}, image.pixels.data(),
-                                      texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    return copy;
-  } catch (const std::exception& error) {
-    Log::Error("Texture {}: {}", texture.Name(), error.what());
-    return MakeWhite();
-  }
+void SetPixels(Vec2Int size, const void* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace
 
-GlTextures::GlTextures() : _white(MakeWhite()) {}
+GlTextures::GlTextures(PictureUpload upload)
+    : _upload(upload), _white(Make({1, 1}, kWhite, GL_REPEAT)) {}
+
+bool GlTextures::UploadDecoded(MediaFile& file) {
+  const Bitmap image = file.TakePicture();
+  SetPixels({image.width, image.height}, image.pixels.data());
+  return true;
+}
 
 GlTexture GlTextures::Make(Vec2Int size, const void* pixels, GLint wrap) {
   GlTexture texture;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  SetPixels(size, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -45,9 +39,27 @@ GLuint GlTextures::Get(const Texture* texture) {
   if (!texture) return _white;
   auto found = _entries.find(texture);
   if (found == _entries.end()) {
-    found = _entries.emplace(texture, Entry{texture->weak_from_this(), Upload(*texture)}).first;
+    GlTexture copy = Make({1, 1}, kClear, texture->Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    found = _entries.emplace(texture, Entry{texture->weak_from_this(), std::move(copy)}).first;
   }
-  return found->second.copy;
+  Entry& entry = found->second;
+  if (!entry.filled) {
+    glBindTexture(GL_TEXTURE_2D, entry.copy);
+    entry.filled = Fill(*texture);
+  }
+  return entry.copy;
+}
+
+bool GlTextures::Fill(const Texture& texture) const {
+  try {
+    if (!_upload(texture.File())) return false;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } catch (const std::exception& error) {
+    Log::Error("Texture {}: {}", texture.Name(), error.what());
+    SetPixels({1, 1}, kWhite);
+  }
+  return true;
 }
 
 void GlTextures::DropDead() {

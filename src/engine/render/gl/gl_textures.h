@@ -6,17 +6,25 @@
 #include "engine/math.h"
 #include "engine/render/gl/gl_object.h"
 
+class MediaFile;
 class Texture;
+
+/// Puts a file's picture, premultiplied, into the bound texture; false while it has not arrived.
+using PictureUpload = bool (*)(MediaFile& file);
 
 /// Keeps the GPU's copy of each texture that was drawn, for as long as its asset lives.
 class GlTextures {
  public:
-  GlTextures();
+  explicit GlTextures(PictureUpload upload);
+
+  /// The upload for pictures that the engine decodes itself.
+  static bool UploadDecoded(MediaFile& file);
 
   /// A filtered RGBA texture without mipmaps, left bound.
   static GlTexture Make(Vec2Int size, const void* pixels, GLint wrap);
 
-  /// White stands in for no texture, and for one that cannot be read.
+  /// White stands in for no texture, and for one that cannot be read. One that is still on its
+  /// way is transparent.
   GLuint Get(const Texture* texture);
   /// Must run before each frame, as a new asset may have taken a dead one's address.
   void DropDead();
@@ -25,8 +33,12 @@ class GlTextures {
   struct Entry {
     std::weak_ptr<const void> life;
     GlTexture copy;
+    bool filled = false;
   };
 
+  bool Fill(const Texture& texture) const;
+
+  PictureUpload _upload;
   GlTexture _white;
   std::unordered_map<const Texture*, Entry> _entries;
 };

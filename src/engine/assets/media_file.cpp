@@ -1,0 +1,19 @@
+#include "engine/assets/media_file.h"
+
+#include "engine/assets/content_index.h"
+#include "engine/assets/media_set.h"
+#include "engine/host.h"
+#include "engine/render/device/bitmap.h"
+
+std::shared_ptr<MediaFile> MediaFile::Open(const std::string& path) {
+  const std::shared_ptr<MediaFile> file = Host::Current().OpenMedia(path);
+  file->Fetch();
+  MediaSet(file).NoteUse();
+  return file;
+}
+
+Bitmap MediaFile::TakePicture() {
+  Bitmap picture = Bitmap::FromPng(ReadFile(_path));
+  picture.Premultiply();
+  return picture;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct Bitmap;
+
+/// The file of a texture or a sound, which lives as long as its asset. This class reads it from the
+/// disk at the moment it is wanted; a host's own kind may download or decode it beforehand.
+class MediaFile {
+ public:
+  enum class State { Waiting, Ready, Failed };
+
+  /// The host's file for this path, already being fetched.
+  static std::shared_ptr<MediaFile> Open(const std::string& path);
+
+  explicit MediaFile(std::string path) : _path(std::move(path)) {}
+  virtual ~MediaFile() = default;
+
+  const std::string& Path() const { return _path; }
+
+  /// Starts to make the file ready, unless it is ready or on its way. It retries a failed one.
+  virtual void Fetch() {}
+  virtual State GetState() const { return State::Ready; }
+
+  /// The pixels of a PNG, premultiplied. Throws if it can't be read.
+  virtual Bitmap TakePicture();
+
+ private:
+  std::string _path;
+};

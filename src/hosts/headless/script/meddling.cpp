@@ -7,7 +7,7 @@
 #include "engine/assets/fields.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/actions.h"
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
 
 namespace {
 

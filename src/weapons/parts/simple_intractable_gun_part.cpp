@@ -112,12 +112,9 @@ void SimpleIntractableGunPart::DetectorOnInteractionStart(InteractionDetector& d
 }
 
 void SimpleIntractableGunPart::DetectorOnInteractionEnd(InteractionDetector& detector) {
-  if (_isInInteraction && !IsAnotherInInteraction(detector)) {
-    OnDetectorInteractionEnd(detector);
-    SetInInteraction(false);
-  }
-  // A detector ignores a change of provider while it is held.
-  detector.SetInteractionProvider(_interactionProvider);
+  if (!_isInInteraction || IsAnotherInInteraction(detector)) return;
+  OnDetectorInteractionEnd(detector);
+  SetInInteraction(false);
 }
 
 bool SimpleIntractableGunPart::IsAnotherInInteraction(const InteractionDetector& detector) const {

@@ -172,10 +172,10 @@ void GunAutoSimulator::ApplyAutoInteractionProvider(
 
 void GunAutoSimulator::RemoveAutoInteractionProvider() {
   const auto removed = std::exchange(_autoProvider, nullptr);
-  // A provider that someone else gave the gun meanwhile stays.
-  if (removed && InteractionProvider() == removed.get()) {
-    SetInteractionProvider(_lastInteractionProvider);
-  }
+  if (!removed) return;
+  // A provider that someone else gave the gun meanwhile stays, and now reaches the held part too.
+  IInteractionProvider* present = InteractionProvider();
+  SetInteractionProvider(present == removed.get() ? _lastInteractionProvider.Get() : present);
 }
 
 Routine GunAutoSimulator::Perform(Routine action) {

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "foundation/saves/game_settings.h"
+#include "hosts/headless/targets.h"
+#include "support/game_test.h"
+#include "weapons/guns/gun_with_magazine.h"
+#include "weapons/simulators/gun_auto_simulator.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GunTest : public GameTest {
+ protected:
+  GunTest() { player.Launch("WeaponStand"); }
+
+  /// The submachine gun, with these members merged over its template.
+  GunWithMagazine& SpawnGun(const std::string& changes = R"("active": true)") {
+    auto& gun = *Spawn(R"({"extends": "SMG_1", )" + changes + "}").GetComponent<GunWithMagazine>();
+    gun.Init();
+    gun.SetInteraction(true);
+    player.Wait(0.1);
+    return gun;
+  }
+
+  static std::string InPivot(const std::string& children) {
+    return R"("children": {"recoil": {"children": {"pivot": {"children": {)" + children + "}}}}}";
+  }
+};
+
+TEST_F(GunTest, AGunWithoutABoltFiresAtMostOneRoundAFrame) {
+  GameSettings::SetEnableUnlimitedAmmo(true);
+  Gun& gun = SpawnGun(R"("Gun": {"boltCarrier": null})");
+  std::vector<uint64_t> frames;
+  gun.Fired.Add(&gun, [&] { frames.push_back(Time::Frame()); });
+
+  Run("call test.TriggerStart\n wait 1\n call test.TriggerEnd");
+
+  EXPECT_GT(frames.size(), 5u);
+  EXPECT_EQ(std::adjacent_find(frames.begin(), frames.end()), frames.end());
+  EXPECT_EQ(gun.LiveRounds(), 32);
+}
+
+TEST_F(GunTest, ARefusedShotTellsWhy) {
+  Gun& gun = SpawnGun();
+  std::vector<ShootFailReason> reasons;
+  gun.ShootAttemptFailed.Add(&gun, [&](Gun&, const auto& given) { reasons = given; });
+
+  gun.ShootContinues();
+  EXPECT_THAT(reasons, ElementsAre(ShootFailReason::NotLoaded));
+
+  gun.GetSafetySwitch()->SetMode(SafetySwitch::SafetyMode::Lock);
+  player.Wait(0.5);
+  while (gun.GetBulletProviderHolder()->GetBulletProvider()->TakeBullet()) continue;
+  gun.ShootContinues();
+  EXPECT_THAT(reasons, ElementsAre(ShootFailReason::NoBullet, ShootFailReason::LockSafetySwitch));
+}
+
+TEST_F(GunTest, AMagazineEndsOnItsSeatAndOnlyADroppedOneIsRefilled) {
+  Run("include weapons/show.steps RIFLE_1\n include weapons/simulator/rack.steps\n wait 1");
+  const Transform& magazine = FindObject("mount/magazine")->GetTransform();
+  const Vec3 seat = magazine.Position();
+
+  for (const auto& [pixels, rounds] : {std::pair{3.f, 29}, {25.f, 29}, {300.f, 30}}) {
+    SCOPED_TRACE(pixels);
+    Drag("mount/magazine", {0, -pixels}, 0.2);
+    Run("until weapon:*.Reloading == false");
+    EXPECT_LT(glm::distance(magazine.Position(), seat), 1e-3f);
+    EXPECT_EQ(magazine.GetComponent<Magazine>()->CurrentBullets(), rounds);
+  }
+}
+
+TEST_F(GunTest, AGunThatIsScaledAndMovedDuringAReloadComesTogetherAgain) {
+  GunWithMagazine& gun = SpawnGun();
+  Run("call test.Reload\n until magazine-well:*.CurrentState == Leaved");
+  gun.GetTransform().SetLocalScale(Vec3(0.4f));
+  gun.GetTransform().SetPosition({30, 5, 0});
+  Run("until test:*.IsInTransition == false");
+
+  EXPECT_LT(glm::distance(FindObject("mount/magazine")->GetTransform().Position(),
+                          FindObject("magazine-well/seat")->GetTransform().Position()),
+            1e-3f);
+  EXPECT_FALSE(gun.Reloading());
+}
+
+TEST_F(GunTest, AnActionOnADisabledPartEndsAtOnceAndThePartStaysOffUntilGivenBack) {
+  Gun& gun = SpawnGun();
+  auto& simulator = *gun.GetComponent<GunAutoSimulator>();
+  gun.AddDisableParts({gun.GetBoltCarrier()});
+  gun.SetInteraction(true);
+
+  simulator.Load();
+  EXPECT_FALSE(simulator.IsBusy());
+  EXPECT_EQ(gun.InteractionProvider(), nullptr);
+
+  gun.RemoveDisableParts({gun.GetBoltCarrier()});
+  Run("call test.Load\n until bolt-carrier:*.Loaded == true");
+}
+
+TEST_F(GunTest, APartGroupSpeaksForWhicheverVariantIsActive) {
+  Run("include weapons/show.steps RIFLE_2\n set stock.active false\n set stock-heavy.active true");
+  FindObject("weapon")->GetComponent<Gun>()->SetInteraction(true);
+  Run(R"(wait 0.1
+         press stock-heavy
+         move -100 0 0.2
+         expect weapon:*.IsInTransition == true
+         release
+         expect weapon:*.IsInTransition == false
+         expect stock-heavy:Handle.Normalized == 1
+         expect sound:RIFLE_2_StockOut == 1)");
+}
+
+TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"("bolt-carrier": {"Bolt": {"bulletExitNormalized": 1}})", "bulletExitNormalized <= 0.99"},
+      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 1}}})", "PushStartNormalize"},
+      {R"("bolt-carrier": {"Bolt": {"_lockedNormalizedOfHandle": 0.95}})", "hold-open"},
+      {R"("trigger": {"Trigger": {"_handleTransformDelta": {"_rotDirection": "Up"}}})", "Forward"},
+      {R"("selector-switch": {"SafetySwitch": {"positionPoints": ["safe"]}})", "each mode"},
+  };
+  for (const auto& [change, complaint] : kCases) {
+    const std::string changes = InPivot(change);
+    EXPECT_THAT([&] { SpawnGun(changes); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));
+  }
+}
+
+}  // namespace

@@ -46,6 +46,7 @@ const ScriptRunner::Command& ScriptRunner::CommandFor(const ScriptLine& line) {
   static const Command kCommands[] = {
       {"wait SECONDS", &ScriptRunner::Wait},
       {"tap TARGET", &ScriptRunner::Tap},
+      {"tapuntil TARGET QUERY OP VALUE", &ScriptRunner::TapUntil},
       {"press TARGET", &ScriptRunner::Press},
       {"move DX DY SECONDS", &ScriptRunner::Move},
       {"release", &ScriptRunner::Release},
@@ -98,6 +99,16 @@ void ScriptRunner::Run(const Script& script) {
 void ScriptRunner::Wait(const Words& words) { _player.Wait(ParseAmount(words[1])); }
 void ScriptRunner::Tap(const Words& words) { _player.Tap(TargetPoint(words[1])); }
 void ScriptRunner::Press(const Words& words) { _player.Press(TargetPoint(words[1])); }
+
+void ScriptRunner::TapUntil(const Words& words) {
+  constexpr double kPause = 0.5;
+  const Words condition(words.begin() + 1, words.end());
+  for (double waited = 0; waited < Player::kPatience && !Holds(condition); waited += kPause) {
+    Tap(words);
+    _player.Wait(kPause);
+  }
+  Expect(condition);
+}
 
 void ScriptRunner::Move(const Words& words) {
   _player.Move(Vec2(ParseNumber(words[1]), ParseNumber(words[2])), ParseAmount(words[3]));

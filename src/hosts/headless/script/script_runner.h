@@ -25,6 +25,7 @@ class ScriptRunner {
 
   void Wait(const Words& words);
   void Tap(const Words& words);
+  void TapUntil(const Words& words);
   void Press(const Words& words);
   void Move(const Words& words);
   void Release(const Words&) { _player.Release(); }

@@ -5,11 +5,15 @@
 #include "engine/assets/fields.h"
 
 void Slider::SetValue(float value) {
-  if (std::isnan(value)) return;
-  value = glm::clamp(value, _min, _max);
-  if (value == std::exchange(_value, value)) return;
+  const float before = _value;
+  SetValueWithoutNotify(value);
+  if (_value == before) return;
   _onChanged.Invoke();
-  ValueChanged.Raise(value);
+  ValueChanged.Raise(_value);
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+  if (!std::isnan(value)) _value = glm::clamp(value, _min, _max);
 }
 
 void Slider::OnPointerDown(Vec2 point) {

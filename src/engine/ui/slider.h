@@ -12,6 +12,7 @@ class Slider : public Selectable {
   float Value() const { return _value; }
   /// Held between the ends. A change is announced, whoever makes it.
   void SetValue(float value);
+  void SetValueWithoutNotify(float value);
   float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
   void SetNormalizedValue(float share) { SetValue(Lerp(_min, _max, share)); }
 

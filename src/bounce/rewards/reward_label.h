@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/game_object.h"
+
+namespace Game::Bounce {
+
+/// A plate beside a target, on whichever side it covers least. Its object faces the camera.
+class RewardLabel : public Component {
+ protected:
+  void Describe(Fields& fields) override;
+  void OnFirstFrame() override;
+
+ private:
+  /// In the camera's plane, in world units.
+  Rect AreaAt(Vec2 offset) const;
+  float Clutter(Rect area) const;
+
+  Ref<Transform> _plate;
+  /// Drawn pointing down; it is turned towards the target.
+  Ref<Transform> _pointer;
+  Vec2 _size{1};
+  /// From the target's middle to the plate's edge.
+  float _gap = 0.3f;
+
+  std::optional<Rect> _area;
+};
+
+}  // namespace Game::Bounce

@@ -46,7 +46,7 @@ void LevelPlacementTest::Draw(const Path& path, const Points& positions) {
   line->SetPositions(path.points);
   line->SetColors(color, color);
   _generatedRenderers.push_back(&line->GetGameObject());
-  for (const Vec3 position : positions) {
+  for (const Vec3& position : positions) {
     const Quat turn = AngleAxis(Random::Range(0.f, 360.f), kUp);
     const Ref<GameObject> target = Instantiate(_target, position, turn);
     target->GetComponentsInChildren<MeshRenderer>().at(0)->SetColor(color);

@@ -44,7 +44,7 @@ void LevelCameraResizer::LevelManagerOnLevelLoaded() {
 float LevelCameraResizer::GetTargetAngleForCamera() const {
   const Environment& arena = *LevelManager::Instance()->GetEnvironment();
   Vec2 widest(0);
-  for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
+  for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
     const Vec3 probe = arena.GetTransform().Position() + (side + kUp) * arena.Size() / 2.f;
     widest = glm::max(widest, CalculateAngleForPoint(probe));
   }

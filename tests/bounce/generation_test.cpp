@@ -107,7 +107,12 @@ TEST_F(GenerationTest, ALayoutWithoutATargetIsNeverStored) {
 
 TEST_F(GenerationTest, ThePlacementTestReplacesWhatItDrew) {
   LoadLayout(Layout({Stored("Target", 3)}));
-  Scenes::FindAll<LineRenderer>(Inactive::Include).at(0)->GetTransform().Parent()->GetGameObject().SetActive(true);
+  Scenes::FindAll<LineRenderer>(Inactive::Include)
+      .at(0)
+      ->GetTransform()
+      .Parent()
+      ->GetGameObject()
+      .SetActive(true);
   Run("key G\n wait 0.5\n key G\n wait 0.5");
   EXPECT_THAT(Scenes::FindAll<Target>().size(), testing::AllOf(testing::Gt(5u), testing::Le(11u)));
   EXPECT_THAT(Scenes::FindAll<LineRenderer>().size(), testing::AnyOf(3u, 4u));

@@ -19,7 +19,8 @@ class LevelTest : public BounceTest {
   /// Keeps a level from being completed by the shots of a test.
   const std::string outOfTheWay = Stored("Target", 3, 1.5);
   const std::string sevenCoins = Stored("Target", 0, 0, 2, R"({\"value\":7})");
-  const std::string assist = Stored("Target", 1, 0, 3, R"({\"lengthExtension\":4,\"bounceExtension\":1})");
+  const std::string assist =
+      Stored("Target", 1, 0, 3, R"({\"lengthExtension\":4,\"bounceExtension\":1})");
 };
 
 TEST_F(LevelTest, ADragTurnsTheGunByTheSensitivityAndWithinItsRange) {
@@ -123,7 +124,9 @@ TEST_F(LevelTest, CompletingALevelDropsTheAimUnderWay) {
 TEST_F(LevelTest, WithoutItsWeaponALevelCannotStartButCanBeLeft) {
   player.Launch("Bounce");
   GameManager::SetBounceLoadDetails({"LOST_1"});
-  Run("wait 1\n tap card/play\n wait 1");
+  player.Wait(1);
+  Tap("card/play");
+  player.Wait(1);
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("LOST_1")));
   EXPECT_EQ(Level().CurrentState(), State::None);
   Tap("startPanel/back");

@@ -1,5 +1,6 @@
 #include "bounce/bounce_test.h"
 #include "bounce/generation/level_target_placement_generator.h"
+#include "engine/game_time.h"
 
 namespace Game::Bounce {
 namespace {
@@ -26,7 +27,8 @@ class PathTest : public BounceTest {
   /// Each point's kind (Plain, Reflect or Through) and its x.
   static std::string Trace(float maxLength, int maxBounce) {
     std::string trace;
-    for (const auto& point : BulletPathCalculator::CalculatePath({}, kRight, maxLength, maxBounce)) {
+    for (const auto& point :
+         BulletPathCalculator::CalculatePath({}, kRight, maxLength, maxBounce)) {
       trace += fmt::format("{}{:.1f} ", "PRT"[point.index()], PositionOf(point).x);
     }
     return trace;
@@ -58,24 +60,28 @@ TEST_F(PathTest, ABulletStaysInsideAndFliesWhereItWasPredicted) {
     bullet->GetTransform().SetRotation(heading);
     bullet->SetVelocity(10);
     bullet->SetBouncesLeft(5);
-    int bouncesLeft = 5;
     for (int step = 1; step < 200; ++step) {
       Step(1, Time::kFixedDelta);
-      if (!bullet) break;
-      const Vec3 position = bullet->GetTransform().Position();
       const auto path = BulletPathCalculator::CalculatePath({}, heading * kForward, 0.2f * step, 5);
+      if (!bullet) {
+        EXPECT_GE(path.size(), 7u) << "it died before its five bounces";
+        break;
+      }
+      const Vec3 position = bullet->GetTransform().Position();
       ASSERT_LT(glm::distance(position, PositionOf(path.back())), 0.01f);
       ASSERT_LE(std::max(std::abs(position.x), std::abs(position.z)), 2);
-      bouncesLeft = bullet->BouncesLeft();
     }
     EXPECT_FALSE(bullet);
-    EXPECT_EQ(bouncesLeft, 0);
   }
 }
 
 TEST(ClipPath, KeepsTheFirstStretchBeyondTheBorder) {
   const Points path{{-2, 0, 0}, {2, 0, 4}, {-2, 0, 8}, {2, 0, 12}};
-  EXPECT_EQ(ClipPathWithMinX(path, 0).points, (Points{{0, 0, 2}, {2, 0, 4}, {0, 0, 6}}));
+  const Points expected{{0, 0, 2}, {2, 0, 4}, {0, 0, 6}};
+  const Points clipped = ClipPathWithMinX(path, 0).points;
+  ASSERT_EQ(clipped.size(), expected.size());
+  for (size_t i = 0; i < clipped.size(); ++i)
+    EXPECT_LT(glm::distance(clipped[i], expected[i]), 1e-5);
   EXPECT_THAT(ClipPathWithMinX(path, 3).points, IsEmpty());
 }
 

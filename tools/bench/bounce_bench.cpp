@@ -38,6 +38,10 @@ void NewBounceLevel(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst * 1000;
 }
-BENCHMARK(NewBounceLevel)->Arg(100)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewBounceLevel)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

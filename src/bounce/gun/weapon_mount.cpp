@@ -1,10 +1,28 @@
 #include "bounce/gun/weapon_mount.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/quads.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/actions.h"
 #include "weapons/guns/gun.h"
 
 namespace Game::Bounce {
+namespace {
+
+/// Around all that shows of the weapon as it is dressed, in its own space.
+Rect OutlineOf(const Transform& weapon) {
+  Bounds bounds;
+  for (const auto* piece : weapon.GetGameObject().GetComponentsInChildren<SpriteRenderer>()) {
+    if (!piece->Enabled() || !piece->GetSprite()) continue;
+    const Rect area = piece->GetSprite()->Bounds();
+    for (const Vertex& corner : MakeQuad(piece->GetTransform().LocalToWorld(), area, {}, {})) {
+      bounds.Add(weapon.InverseTransformPoint(corner.position));
+    }
+  }
+  return {bounds.min, bounds.max};
+}
+
+}  // namespace
 
 void WeaponMount::Describe(Fields& fields) {
   fields.Add("_cradle", _cradle);
@@ -21,20 +39,16 @@ void WeaponMount::Mount(Weapon& prefab) {
   _weapon = Instantiate(prefab, _cradle);
   _weapon->SetPreviewMode(true);
   Transform& weapon = _weapon->GetTransform();
-  const Vec2 frame = _weapon->FrameSize();
-  const auto* muzzles = weapon.GetGameObject().GetComponentInChildren<ShootDetailsProvider>();
-  const Vec2 muzzle =
-      muzzles ? Vec2(weapon.InverseTransformPoint(muzzles->MuzzleFlashPoint().Position()))
-              : Vec2(frame.x / 2, 0);
-
-  // A silencer may reach past the frame.
-  const float back = -frame.x / 2;
-  const float front = std::max(frame.x / 2, muzzle.x);
-  const float scale = std::min(_room.x / (front - back), _room.y / frame.y);
-  const float middle = (front + back) / 2;
+  const Rect outline = OutlineOf(weapon);
+  const Vec2 middle = outline.Center();
+  Vec2 muzzle(outline.max.x, middle.y);
+  if (const auto* muzzles = weapon.GetGameObject().GetComponentInChildren<ShootDetailsProvider>()) {
+    muzzle = weapon.InverseTransformPoint(muzzles->MuzzleFlashPoint().Position());
+  }
+  const float scale = std::min(_room.x / outline.Size().x, _room.y / outline.Size().y);
   _cradle->SetLocalScale(Vec3(scale));
-  weapon.SetLocalPosition({-middle, -muzzle.y, 0});
-  _firePoint->SetLocalPosition(kRight * (muzzle.x - middle) * scale);
+  weapon.SetLocalPosition({-middle.x, -muzzle.y, 0});
+  _firePoint->SetLocalPosition(kRight * (muzzle.x - middle.x) * scale);
 }
 
 void WeaponMount::Kick() {

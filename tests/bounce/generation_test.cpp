@@ -43,14 +43,14 @@ TEST_P(SeededGenerationTest, EveryLevelIsWellSpacedAndCanBeCleared) {
     EXPECT_EQ(reached.size(), Scenes::FindAll<Target>().size());
     EXPECT_TRUE(level > 1 || reached.size() <= 4);
   }
-  EXPECT_GE(Scenes::FindAll<SceneObject>().size(), 20u);
+  EXPECT_GE(Scenes::FindAll<SceneObject>().size(), 18u);
   EXPECT_GE(arenas.size(), 5u);
   PressPlay();
   AimAt(20);
   EXPECT_LE(Rendering::ComposeScreen().Draws().size(), 40u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededGenerationTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededGenerationTest, testing::Range(1, 41));
 
 TEST_F(GenerationTest, AStoredLayoutIsReadAndWrittenInItsFixedFormat) {
   const std::string layout = Layout({

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "bounce/generation/environment.h"
-#include "bounce/objects/scene_object.h"
+#include "bounce/objects/enemy.h"
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -15,11 +14,17 @@ namespace {
 /// The pointer's turn for a plate above, below, left and right of its target.
 constexpr std::array kSides{0.f, 180.f, 90.f, 270.f};
 constexpr Vec2 kObjectSize{0.4f};
-/// How much worse it is to cover another label than to cover an object.
-constexpr float kLabelWeight = 4;
+/// How much worse it is to hide an enemy or a label than to hide a target.
+constexpr float kHeavy = 4;
 
-Vec2 InCameraPlane(Vec3 point) {
-  return Vec2(Camera::Main()->GetTransform().InverseTransformPoint(point));
+/// `area` lies around `object`, square to the camera.
+Rect OnScreen(const Component& object, Rect area) {
+  const Camera& camera = *Camera::Main();
+  const auto project = [&](Vec2 corner) {
+    const Vec3 offset = camera.GetTransform().Rotation() * Vec3(corner, 0);
+    return Vec2(camera.WorldToViewportPoint(object.GetTransform().Position() + offset));
+  };
+  return {project(area.min), project(area.max)};
 }
 
 float Overlap(Rect a, Rect b) {
@@ -34,37 +39,30 @@ void RewardLabel::Describe(Fields& fields) {
   fields.Add("_pointer", _pointer);
   fields.Add("_size", _size);
   fields.Add("_gap", _gap);
+  fields.Add("_margin", _margin);
 }
 
 void RewardLabel::OnFirstFrame() {
   if (!Camera::Main()) return;
   const auto away = [](float side) { return Vec2(AngleAxis(side, kForward) * kUp); };
   const auto offset = [&](float side) { return away(side) * (_gap + _size / 2.f); };
+  const auto area = [&](float side) { return OnScreen(*this, Rect::Around(offset(side), _size)); };
   const float side = kSides[ExtensionsUtils::FindMinIndex(
-      kSides, [&](float candidate) { return Clutter(AreaAt(offset(candidate))); })];
-  _area = AreaAt(offset(side));
+      kSides, [&](float candidate) { return Clutter(area(candidate)); })];
+  _area = area(side);
   _plate->SetLocalPosition(Vec3(offset(side), 0));
   _pointer->SetLocalPosition(Vec3(away(side) * _gap, 0));
   _pointer->SetLocalEulerAngles({0, 0, side});
 }
 
-Rect RewardLabel::AreaAt(Vec2 offset) const {
-  return Rect::Around(InCameraPlane(GetTransform().Position()) + offset, _size);
-}
-
 float RewardLabel::Clutter(Rect area) const {
-  float clutter = 0;
+  float clutter = kHeavy * (Overlap(area, area) - Overlap(area, {_margin, 1.f - _margin}));
   for (const SceneObject* object : Scenes::FindAll<SceneObject>()) {
-    const Vec2 centre = InCameraPlane(object->GetTransform().Position());
-    clutter += Overlap(area, Rect::Around(centre, kObjectSize));
+    const float weight = dynamic_cast<const Enemy*>(object) ? kHeavy : 1;
+    clutter += weight * Overlap(area, OnScreen(*object, Rect::Around(Vec2(0), kObjectSize)));
   }
   for (const RewardLabel* label : Scenes::FindAll<RewardLabel>()) {
-    if (label->_area) clutter += kLabelWeight * Overlap(area, *label->_area);
-  }
-  // Beyond the arena's far end a plate would leave the screen.
-  for (const Environment* arena : Scenes::FindAll<Environment>()) {
-    const float end = InCameraPlane(arena->GetTransform().Position()).x + arena->Size().x / 2;
-    clutter += kLabelWeight * std::max(0.f, area.max.x + _gap - end);
+    if (label->_area) clutter += kHeavy * Overlap(area, *label->_area);
   }
   return clutter;
 }

@@ -13,8 +13,7 @@ class RewardLabel : public Component {
   void OnFirstFrame() override;
 
  private:
-  /// In the camera's plane, in world units.
-  Rect AreaAt(Vec2 offset) const;
+  /// Areas are shares of the screen.
   float Clutter(Rect area) const;
 
   Ref<Transform> _plate;
@@ -23,6 +22,8 @@ class RewardLabel : public Component {
   Vec2 _size{1};
   /// From the target's middle to the plate's edge.
   float _gap = 0.3f;
+  /// The share of the screen, at each edge, that is left to the controls.
+  Vec2 _margin{0};
 
   std::optional<Rect> _area;
 };

@@ -98,19 +98,6 @@ TEST_F(GunTest, AnActionOnADisabledPartEndsAtOnceAndThePartStaysOffUntilGivenBac
   Run("call test.Load\n until bolt-carrier:*.Loaded == true");
 }
 
-TEST_F(GunTest, APartGroupSpeaksForWhicheverVariantIsActive) {
-  Run("include weapons/show.steps RIFLE_2\n set stock.active false\n set stock-heavy.active true");
-  FindObject("weapon")->GetComponent<Gun>()->SetInteraction(true);
-  Run(R"(wait 0.1
-         press stock-heavy
-         move -100 0 0.2
-         expect weapon:*.IsInTransition == true
-         release
-         expect weapon:*.IsInTransition == false
-         expect stock-heavy:Handle.Normalized == 1
-         expect sound:RIFLE_2_StockOut == 1)");
-}
-
 TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
   const std::pair<const char*, const char*> kCases[] = {
       {R"("bolt-carrier": {"Bolt": {"bulletExitNormalized": 1}})", "bulletExitNormalized <= 0.99"},

@@ -2,11 +2,14 @@
 
 #include "engine/assets/media_file.h"
 #include "engine/render/gl/gl_graphics.h"
+#include "engine/scene/component_registry.h"
+#include "hosts/headless/weapon_stand.h"
 #include "hosts/native/baked_folder.h"
 #include "hosts/native/gl_window.h"
 #include "hosts/native/sqlite_storage.h"
 
 HeadlessHost::HeadlessHost(const std::string& dataFolder) : _dataFolder(dataFolder) {
+  RegisterComponent<WeaponStand>("WeaponStand");  // for the fixture scenes that this host adds
   if (dataFolder.empty()) {
     _dataFolder = _scratch.Path();
     _storage = std::make_unique<MemoryStorage>();

@@ -7,10 +7,8 @@
 #include "engine/errors.h"
 #include "engine/input/input_device.h"
 #include "engine/render/rendering.h"
-#include "engine/scene/component_registry.h"
 #include "engine/screen.h"
 #include "engine/shared.h"
-#include "hosts/headless/weapon_stand.h"
 
 namespace {
 
@@ -28,7 +26,6 @@ void Player::Launch(std::string scene) {
   _inBackground = false;
   _host.quit = false;
   Screen::Resize(screenSize.x, screenSize.y);
-  RegisterComponent<WeaponStand>("WeaponStand");
   BootGame(_scene);
   Step();
 }

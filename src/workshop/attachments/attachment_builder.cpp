@@ -57,6 +57,8 @@ void AttachmentBuilder::UpdateAttachmentState(const std::string& attachmentId, b
   Attachment* attachment = Find(attachmentId);
   if (!attachment) throw InvalidOperation("There is no attachment " + attachmentId);
   attachment->SetActive(active);
+  // A part group hands the weapon's switch only to the variant that is on at that moment.
+  GetWeapon()->SetInteraction(GetWeapon()->Interaction());
   Updated.Raise(*this);
 }
 

@@ -1,0 +1,24 @@
+#include "hosts/headless/targets.h"
+#include "support/game_test.h"
+#include "workshop/attachments/attachment_builder.h"
+
+namespace {
+
+TEST_F(GameTest, AStockThatWasJustFittedAnswersTheFinger) {
+  player.Launch("WeaponStand");
+  Run("include weapons/show.steps RIFLE_2");
+
+  FindObject("weapon")->GetComponentInChildren<Build::AttachmentBuilder>()->UpdateAttachmentState(
+      "RIFLE_2_Attachment_stock-heavy", true);
+
+  Run(R"(wait 1
+         press stock-heavy/slide
+         move -100 0 0.2
+         expect weapon:*.IsInTransition == true
+         release
+         expect weapon:*.IsInTransition == false
+         expect stock-heavy:Handle.Normalized == 1
+         expect sound:RIFLE_2_StockOut == 1)");
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/saves/game_settings.h"
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
 #include "support/game_test.h"
 #include "weapons/guns/gun_with_magazine.h"
 #include "weapons/simulators/gun_auto_simulator.h"

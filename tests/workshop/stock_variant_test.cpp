@@ -1,4 +1,4 @@
-#include "hosts/headless/targets.h"
+#include "hosts/inspection/targets.h"
 #include "support/game_test.h"
 #include "workshop/attachments/attachment_builder.h"
 

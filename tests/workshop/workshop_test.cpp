@@ -1,0 +1,189 @@
+#include <fmt/core.h>
+
+#include "ads/ads_manager.h"
+#include "engine/random.h"
+#include "engine/routines/waits.h"
+#include "engine/screen.h"
+#include "interaction/camera/camera_controller.h"
+#include "shell/scenes/game_manager.h"
+#include "support/game_test.h"
+#include "workshop/flow/level_manager.h"
+#include "workshop/simulation/gun_simulation_panel.h"
+
+namespace {
+
+class WorkshopTest : public GameTest {
+ protected:
+  void Open(const std::string& id) {
+    player.Launch();
+    Run("include workshop/open.steps " + id);
+    gun = dynamic_cast<Gun*>(Level().GetWeapon());
+  }
+
+  void Reopen() { Run("include workshop/leave.steps\n include workshop/enter.steps " + gun->Id()); }
+
+  void ExpectRounds(int rounds) {
+    Run(fmt::format("include workshop/rounds.steps {} {}", gun->Id(), rounds));
+  }
+
+  void PressFire() { Run("press gun-panel/fire\n wait 0.25\n release\n wait 0.35"); }
+
+  /// Taps the mode button until it reads `mode`. False for a gun that has no such mode.
+  bool Select(const std::string& mode) {
+    if (!gun->HasSafetySwitch()) return false;
+    for (int taps = 0; taps < 3; ++taps) {
+      if (FindObject("mode/caption")->GetComponent<Text>()->GetText() == mode) return true;
+      Run("tap actions/mode\n wait 0.5");
+    }
+    return false;
+  }
+
+  static Build::LevelManager& Level() { return *Build::LevelManager::Instance(); }
+
+  Ref<Gun> gun;
+};
+
+class MagazineGunTest : public WorkshopTest, public testing::WithParamInterface<const char*> {
+ protected:
+  MagazineGunTest() {
+    Open(GetParam());
+    capacity = gun->GetBulletProviderHolder()->GetBulletProvider()->MaxBullets();
+  }
+
+  int capacity = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Guns, MagazineGunTest, testing::Values("RIFLE_1", "RIFLE_2", "SMG_1"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(MagazineGunTest, ArrivesLoadedAndFiresByShakeButtonAndFinger) {
+  ExpectRounds(capacity);
+  Run("shake");
+  ExpectRounds(capacity - 1);
+  Select("SINGLE");
+  PressFire();
+  ExpectRounds(capacity - 2);
+  Run("press Gun_" + gun->Id() + "/recoil/pivot/trigger\n move -90 0 0.15\n wait 0.3\n release");
+  ExpectRounds(capacity - 3);
+  Run("tap actions/load");
+  ExpectRounds(capacity - 4);
+  Run("expect sound:" + gun->Id() + "_Shot == 3\n expect actions/reload.active == false");
+}
+
+TEST_P(MagazineGunTest, OpensAgainOnSafeWithOneRoundAndEmpty) {
+  if (Select("SAFE")) {
+    Reopen();
+    PressFire();
+    Run("expect sound:" + gun->Id() + "_Shot == 0");
+  }
+
+  Select("SINGLE");
+  for (int rounds = gun->LiveRounds(); rounds > 1; --rounds) PressFire();
+  Reopen();
+  ExpectRounds(1);
+  Run("expect actions/reload.active == true");
+
+  PressFire();
+  PressFire();
+  Reopen();
+  ExpectRounds(0);
+
+  Run("tap actions/reload\n wait 0.3\n until actions/reload.active == false");
+  ExpectRounds(capacity);
+  Run("tap actions/load");
+  ExpectRounds(capacity);
+  PressFire();
+  ExpectRounds(capacity - 1);
+}
+
+TEST_P(MagazineGunTest, CounterAndFingerSurviveRoughHandling) {
+  const auto* counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
+  RandomStream random(7);
+  for (int move = 0; move < 250; ++move) {
+    const std::vector<Vec2> points = TouchablePoints();
+    const Vec2 point =
+        points[static_cast<size_t>(random.Range(0, static_cast<int>(points.size())))];
+    if (point.y > 0.8f * Screen::Size().y) {
+      player.Shake();  // in place of the top row, which leads elsewhere
+    } else if (random.Value() < 0.4f) {
+      player.Tap(point);
+    } else {
+      player.Drag(point, {random.Range(-200, 60), random.Range(-200, 20)}, random.Value() / 2);
+    }
+    player.Wait(random.Value() / 3);
+    ASSERT_EQ(counter->CurrentBullets(), gun->LiveRounds()) << "move " << move;
+  }
+  Reopen();
+}
+
+/// A weapon without a simulator, which takes its time to initialise.
+struct Prop : Weapon {
+  bool Interaction() const override { return interaction; }
+  void SetInteraction(bool on) override { interaction = on; }
+  IInteractionProvider* InteractionProvider() const override { return provider; }
+  void SetInteractionProvider(IInteractionProvider* value) override { provider = value; }
+  bool IsInTransition() const override { return moving; }
+  Routine OnInitEnumerator() override {
+    co_await Seconds(0.5f);
+    ++initialisations;
+  }
+
+  bool interaction = false;
+  IInteractionProvider* provider = nullptr;
+  bool moving = false;
+  int initialisations = 0;
+};
+
+TEST_F(WorkshopTest, TheSetUpEndsWhateverStateAWeaponArrivesIn) {
+  player.Launch();
+  Run("include to_menu.steps");
+  const struct {
+    const char* state;
+    void (*arrange)(Prop&);
+  } arrivals[] = {
+      {"still initialising", [](Prop&) {}},
+      {"cut short", [](Prop& prop) { prop.GetGameObject().SetActive(false); }},
+      {"never at rest", [](Prop& prop) { prop.moving = true; }},
+  };
+  for (const auto& arrival : arrivals) {
+    SCOPED_TRACE(arrival.state);
+    Prop& prop = GameObject::Create("prop").AddComponent<Prop>();
+    prop.SetType(WeaponType::Bomb);
+    prop.Init();
+    arrival.arrange(prop);
+    GameManager::SetBuildLoadGunDetails({"prop", &prop});
+    AddictiveSceneManager::Instance()->Show(SceneNames::kBuild);
+
+    Run("until workshop:*.Processing == false\n expect gun-panel.active == false\n shake");
+    EXPECT_EQ(prop.initialisations, 1);
+    EXPECT_TRUE(prop.interaction && prop.provider);
+    prop.moving = false;
+    Run("include workshop/leave.steps");
+    EXPECT_FALSE(prop.interaction || prop.provider);
+  }
+}
+
+TEST_F(WorkshopTest, LeavingShowsTheInterstitialOnceItsPassesAreSpent) {
+  Open("RIFLE_1");
+  Zentar::Ads::AdsManager::Instance()->SetPassInterstitial("BACK", 1);
+  Reopen();
+  Run("tap controls/back\n until CloseAd.active == true");
+}
+
+TEST_F(WorkshopTest, TheFramingKeepsItsZoomWhenTheScreenTurns) {
+  Open("RIFLE_1");
+  const auto expectFramed = [&](float zoom) {
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(CameraController::Instance()->Size(),
+                    CameraController::CalculateSizeToFrame(gun->FrameSize()) - zoom);
+  };
+  expectFramed(0);
+  Tap("controls/zoom");
+  expectFramed(1);
+  Screen::Resize(720, 1280);
+  expectFramed(1);
+  Tap("controls/zoom");
+  expectFramed(0);
+}
+
+}  // namespace

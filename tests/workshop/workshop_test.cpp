@@ -53,7 +53,8 @@ class MagazineGunTest : public WorkshopTest, public testing::WithParamInterface<
   int capacity = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Guns, MagazineGunTest, testing::Values("RIFLE_1", "RIFLE_2", "SMG_1"),
+INSTANTIATE_TEST_SUITE_P(Guns, MagazineGunTest,
+                         testing::Values("TOLV_1", "TOLV_2", "RIFLE_1", "RIFLE_2", "SMG_1"),
                          [](const auto& test) { return test.param; });
 
 TEST_P(MagazineGunTest, ArrivesLoadedAndFiresByShakeButtonAndFinger) {

@@ -68,7 +68,7 @@ TEST_P(MagazineGunTest, ArrivesLoadedAndFiresByShakeButtonAndFinger) {
   ExpectRounds(capacity - 3);
   Run("tap actions/load");
   ExpectRounds(capacity - 4);
-  Run("expect sound:" + gun->Id() + "_Shot == 3\n expect actions/reload.active == false");
+  Run("expect sound:" + gun->Id() + "_Shot == 3\n expect gun-panel/reload.active == false");
 }
 
 TEST_P(MagazineGunTest, OpensAgainOnSafeWithOneRoundAndEmpty) {
@@ -82,14 +82,14 @@ TEST_P(MagazineGunTest, OpensAgainOnSafeWithOneRoundAndEmpty) {
   for (int rounds = gun->LiveRounds(); rounds > 1; --rounds) PressFire();
   Reopen();
   ExpectRounds(1);
-  Run("expect actions/reload.active == true");
+  Run("expect gun-panel/reload.active == true");
 
   PressFire();
   PressFire();
   Reopen();
   ExpectRounds(0);
 
-  Run("tap actions/reload\n wait 0.3\n until actions/reload.active == false");
+  Run("tap gun-panel/reload\n wait 0.3\n until gun-panel/reload.active == false");
   ExpectRounds(capacity);
   Run("tap actions/load");
   ExpectRounds(capacity);

@@ -26,6 +26,7 @@ Ref<Weapon> WeaponTileUI::GetTransferGun() {
 
 void WeaponTileUI::SetTheTransferGun(Weapon& weapon) {
   if (_weapon == &weapon) return;
+  weapon.GetTransform().SetLocalScale(Vec3(_weaponInfos->Infos().SelectionScale()));
   Carry(weapon.GetGameObject());
   _weapon = &weapon;
   _lent = false;
@@ -68,9 +69,8 @@ Routine WeaponTileUI::AwaitWeapon() {
 }
 
 void WeaponTileUI::CreateWeapon(Weapon& prefab) {
-  _weapon = Instantiate(prefab, Vec3(0), Quat());
+  SetTheTransferGun(*Instantiate(prefab, Vec3(0), Quat()));
   _weapon->GetGameObject().SetName("Gun_" + _weaponInfos->Infos().Id());
-  Carry(_weapon->GetGameObject());
   _weapon->SetPreviewMode(true);
   _weapon->Init();
 }

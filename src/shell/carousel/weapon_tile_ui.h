@@ -25,6 +25,7 @@ class WeaponTileUI : public ActivableTileUI, public ITrackableObject, public IPr
 
   /// Gives the weapon up.
   Ref<Weapon> GetTransferGun();
+  /// Takes the weapon onto the tile, at the scale that its catalogue entry gives.
   void SetTheTransferGun(Weapon& weapon);
   void ActivatePreview(bool enable);
 

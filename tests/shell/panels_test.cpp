@@ -1,0 +1,93 @@
+#include "services/notifications/local_notification_scheduler.h"
+#include "shell/locks/item_unlock_handler.h"
+#include "shell/panels/pop_up_panel.h"
+#include "shell/panels/shared_ui_manager.h"
+#include "shell/reminders/notification_manager.h"
+#include "shell/stats/stats_panel.h"
+#include "support/game_test.h"
+
+namespace {
+
+using ShellTest = GameTest;
+
+TEST_F(ShellTest, AnAnswerMayOpenTheNextPopUpAndTooManyButtonsChangeNothing) {
+  player.Launch("Empty");
+  PopUpPanel& popUp = *SharedUIManager::Panel<PopUpPanel>();
+  popUp.ShowAsConfirmation("FIRST", "", [&](bool) { popUp.ShowAsInfo("SECOND", ""); });
+  Run("wait 0.5\n tap options/yes\n wait 1\n expect popUp:*.CurrentShowState == Show");
+  EXPECT_THROW(popUp.SetMViewModel({"THIRD", "", {{}, {}, {}}}), InvalidOperation);
+  Run("expect popUp/window/header/title.text == SECOND\n tap options/no\n until popUp.active == "
+      "false");
+}
+
+struct Item : ILockable {
+  std::string Id() const override { return "item"; }
+  const LockDetails& GetLockDetails() const override { return details; }
+
+  LockDetails details{.preLocked = true, .hasVideoUnLock = true};
+};
+
+TEST_F(ShellTest, AnUnlockReportsFalseWithoutAnAdAndNothingWhenDeclined) {
+  std::vector<bool> reports;
+  const auto unlock = [&] {
+    ItemUnlockHandler().UnlockWithVideoAds(Item(), [&](bool done) { reports.push_back(done); });
+  };
+  player.Launch();
+  unlock();
+  EXPECT_EQ(SharedUIManager::Panel<PopUpPanel>()->MViewModel().Title, "NO ADS");
+  SharedUIManager::Panel<PopUpPanel>()->Hide(false);
+
+  Run("include to_menu.steps\n wait 10");
+  unlock();
+  Run("wait 0.5\n expect popUp/window/header/title.text == LOCKED\n tap options/no\n wait 0.5");
+  EXPECT_THAT(reports, testing::ElementsAre(false));
+}
+
+TEST_F(ShellTest, RemindersAreForTomorrowEveningAndInThreeDays) {
+  using namespace std::chrono_literals;
+  for (const auto timeOfDay : {8h + 0min, 23h + 30min}) {
+    host.now = {20000 * 24h + timeOfDay - 2h, 2h};
+    GameObject& object = Spawn(R"({"extends": "NotificationManager"})");
+    Step(3);
+    const auto& pending = object.GetComponent<LocalNotificationScheduler>()->Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(DateTime(pending[0].notification.deliveryTime) - DateTime::Now(), 45h - timeOfDay);
+    EXPECT_EQ(DateTime(pending[1].notification.deliveryTime) - DateTime::Now(), 72h);
+    EXPECT_EQ(pending[1].notification.group, "channel_after_3_days");
+    Destroy(&object);
+  }
+}
+
+TEST_F(ShellTest, StatsAreHeldToTheirBarsAndTheirTilesAreReused) {
+  AddContent("template", "StatTile", R"({
+    "RectTransform": {"size": [200, 20]}, "Text": {},
+    "StatTileUI": {"_nameTxt": ".", "_slider": "."},
+    "SliderWithDifference": {"_mainValImg": "bar", "_differenceValImg": "change", "_differenceTxt": "change", "_backgroundTransform": "."},
+    "children": {"bar": {"RectTransform": {}, "Image": {}}, "change": {"RectTransform": {}, "Image": {}, "Text": {}}}})");
+  GameObject& screen = Spawn(
+      R"({"extends": "Screen", "StatsPanel": {"_statsTileUIPrefab": "StatTile", "_contentPanel": "."}})");
+  StatsPanel& panel = *screen.GetComponent<StatsPanel>();
+  panel.SetCurrentStats(StatsPanel::StatList(3));
+
+  struct Case {
+    float value, difference;
+    const char* text;
+    float start;
+  };
+  for (const Case& test : {Case{80, 30, "+20", 160},
+                           {10, -25, "-10", 0},
+                           {50, 2.5f, "+2", 100},
+                           {50, 3.5f, "+4", 100}}) {
+    panel.SetStats({{{StatsType::Damage, test.value}, test.difference}}, 1);
+    Play(1);
+    const Text& change =
+        *screen.GetTransform().Child(0).GetGameObject().Find("change")->GetComponent<Text>();
+    EXPECT_EQ(change.GetText(), test.text);
+    EXPECT_EQ(change.GetRect().AnchoredPosition().x, test.start);
+  }
+  EXPECT_EQ(screen.GetComponentsInChildren<StatTileUI>().size(), 1u);
+  EXPECT_EQ(screen.GetTransform().ChildCount(), 3u);
+  EXPECT_THROW(panel.SetStats({}, 1), NotImplemented);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "engine/preferences/preferences.h"
 #include "engine/routines/waits.h"
+#include "engine/ui/text.h"
 #include "foundation/assets/pre_load_objects.h"
 #include "foundation/bases/i_mono_behaviour.h"
 #include "foundation/coins/resource_manager.h"
@@ -63,6 +64,20 @@ TEST_F(BasesTest, APositionerGoesWhereTheLastEnabledEmitterSays) {
   EXPECT_EQ(marker.Position().x, 1);
   root.Find("left")->SetActive(true);
   EXPECT_EQ(marker.Position().x, -1);
+}
+
+TEST_F(BasesTest, SmallHelpersFollowSpinAndCount) {
+  GameObject& root = Spawn(R"({"extends": "Screen", "children": {
+    "spinner": {"position": [1, 2, 3], "UpdateRotation": {"speed": 15}},
+    "follower": {"Follower": {"_targetTransform": "spinner", "_offset": [1, 0, 0]}},
+    "fps": {"extends": "Label", "FPSCounterNew": {"fpsText": "."}}}})");
+  Step(60, 1.f / 30);
+  const Transform& spinner = root.Find("spinner")->GetTransform();
+  const Transform& follower = root.Find("follower")->GetTransform();
+  EXPECT_NEAR(spinner.LocalEulerAngles().z, 330, 0.01f);
+  EXPECT_NEAR(follower.Position().x - spinner.Position().x, 1, 0.01f);
+  EXPECT_EQ(follower.LocalEulerAngles().z, 0);
+  EXPECT_EQ(root.GetComponentInChildren<Text>()->GetText(), "FPS : 30");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(MenuTest, AFilterChangeEndsTheMove) {
 
 TEST_F(MenuTest, ANeighboursWeaponIsCentredInTheWorkshopAndComesBackToItsTile) {
   ToMenu();
-  Run("tap nextGun\n wait 1\n tap 1270,360\n until menu.active == false");
+  Run("tap nextGun\n wait 1\n tap 1270,360");
+  Run("tap previousGun\n tap Tab_SMG\n until menu.active == false");  // Too late to count.
   const Ref<Weapon> weapon = GameManager::GetBuildLoadGunDetails().TransferWeapon;
   EXPECT_EQ(weapon->Id(), WeaponsManager::Instance()->Weapons().at(2).Id());
   EXPECT_EQ(weapon->GetTransform().Position().x, 0);

@@ -1,5 +1,6 @@
 #include "services/notifications/local_notification_scheduler.h"
 #include "shell/locks/item_unlock_handler.h"
+#include "shell/panels/confirmation_pop_up.h"
 #include "shell/panels/pop_up_panel.h"
 #include "shell/panels/shared_ui_manager.h"
 #include "shell/reminders/notification_manager.h"
@@ -18,6 +19,16 @@ TEST_F(ShellTest, AnAnswerMayOpenTheNextPopUpAndTooManyButtonsChangeNothing) {
   EXPECT_THROW(popUp.SetMViewModel({"THIRD", "", {{}, {}, {}}}), InvalidOperation);
   Run("expect popUp/window/header/title.text == SECOND\n tap options/no\n until popUp.active == "
       "false");
+}
+
+TEST_F(ShellTest, EscapeAnswersAPlainConfirmationWithOneNo) {
+  auto& question = *Spawn(R"({"extends": "Screen", "children": {"question": {"extends": "Modal",
+    "ConfirmationPopUp": {"anim": ".", "_titleTxt": "title", "_messageTxt": "title"}}}})")
+                        .GetComponentInChildren<ConfirmationPopUp>(Inactive::Include);
+  std::vector<bool> answers;
+  question.Show("TITLE", "MESSAGE", [&](bool yes) { answers.push_back(yes); });
+  Run("wait 0.5\n key Escape\n key Escape\n until question.active == false");
+  EXPECT_THAT(answers, testing::ElementsAre(false));
 }
 
 struct Item : ILockable {

@@ -60,6 +60,14 @@ void GunSelectionPanel::RefreshForGunDetails() {
                                       entry.GetLockDetails().unLockVideoCount));
 }
 
+void GunSelectionPanel::OnClickNext() {
+  if (!IsLeaving()) _controller->Next();
+}
+
+void GunSelectionPanel::OnClickPrevious() {
+  if (!IsLeaving()) _controller->Previous();
+}
+
 void GunSelectionPanel::OnClickWatchVideo() {
   ItemUnlockHandler().UnlockWithVideoAds(EntryOf(*_currentTile),
                                          [self = Ref<GunSelectionPanel>(this)](bool) {
@@ -160,8 +168,7 @@ int GunSelectionPanel::StoredWeaponIndex() const {
 
 void GunSelectionPanel::ChangeFilter(int index) {
   if (index == _currentFilterIndex) return;
-  // The tiles must stay while one of them has lent its weapon.
-  if (CurrentShowState() != ShowState::HideAnimation) {
+  if (!IsLeaving()) {
     _activeGuns = _filterOptions.at(static_cast<size_t>(index)).Filter(_guns);
     RebuildCarousel();
     SetCurrentFilterIndex(index);

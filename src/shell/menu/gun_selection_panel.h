@@ -22,8 +22,8 @@ class GunSelectionPanel : public Core::Panel, public IAddictiveSceneListener {
   /// Brings the name and the lock line up to date.
   void RefreshForGunDetails();
 
-  void OnClickNext() { _controller->Next(); }
-  void OnClickPrevious() { _controller->Previous(); }
+  void OnClickNext();
+  void OnClickPrevious();
   void OnClickWatchVideo();
   void MoreApps();
   void ShowInfoPanel();
@@ -42,6 +42,8 @@ class GunSelectionPanel : public Core::Panel, public IAddictiveSceneListener {
   void OnDestroy() override;
 
  private:
+  /// While the menu fades out the tiles must stay, for one of them has lent its weapon.
+  bool IsLeaving() const { return CurrentShowState() == ShowState::HideAnimation; }
   int StoredFilterIndex() const;
   /// The place of the weapon last in focus among those that pass the filter, or -1.
   int StoredWeaponIndex() const;

@@ -6,8 +6,8 @@
 #include "ads/ads_manager.h"
 #include "engine/random.h"
 #include "engine/routines/waits.h"
-#include "foundation/utilities/geometry.h"
 #include "foundation/panels/panel.h"
+#include "foundation/utilities/geometry.h"
 
 namespace {
 

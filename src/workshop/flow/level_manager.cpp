@@ -9,6 +9,7 @@
 #include "interaction/camera/camera_controller.h"
 #include "interaction/input/input_controller.h"
 #include "shell/scenes/game_manager.h"
+#include "weapons/catalogue/guns_scriptable.h"
 #include "weapons/catalogue/weapons_manager.h"
 #include "weapons/simulators/gun_auto_simulator.h"
 #include "workshop/flow/weapon_preparation.h"
@@ -28,15 +29,15 @@ struct Statics {
   int totalLoadCount = 0;
 };
 
-/// The id that the menu asked for, else that of a weapon standing in the scene. Weapons of any
-/// other id are switched off.
+/// The id that the menu asked for, else that of a weapon standing in the scene, else the
+/// catalogue's first. Weapons of any other id are switched off.
 std::string ChooseWeaponToTest() {
   std::string id = GameManager::GetBuildLoadGunDetails().weaponId;
   for (Weapon* weapon : Scenes::FindAll<Weapon>()) {
     if (id.empty()) id = weapon->Id();
     if (weapon->Id() != id) weapon->GetGameObject().SetActive(false);
   }
-  return id;
+  return id.empty() ? GunsScriptable::Default()->Entries().at(0).Id() : id;
 }
 
 }  // namespace

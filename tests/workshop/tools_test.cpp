@@ -1,0 +1,91 @@
+#include <filesystem>
+
+#include "engine/assets/content_index.h"
+#include "engine/scene/scenes.h"
+#include "engine/screen.h"
+#include "hosts/headless/scratch_folder.h"
+#include "shell/scenes/game_manager.h"
+#include "support/game_test.h"
+#include "weapons/catalogue/guns_scriptable.h"
+#include "workshop/flow/level_manager.h"
+#include "workshop/ready/gun_ready_animator.h"
+#include "workshop/tools/icon_creator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Works in an empty folder, where the captures go.
+class ToolsTest : public GameTest {
+ protected:
+  ToolsTest() { fs::current_path(_folder.Path()); }
+  ~ToolsTest() override { fs::current_path(_before); }
+
+  void OpenWorkshop() {
+    player.Launch("Developer");
+    GameManager::SetBuildLoadGunDetails({"RIFLE_1", nullptr});
+    Scenes::Load("Developer");
+    Run("until workshop:*.WeaponId == RIFLE_1\n until workshop:*.Processing == false");
+  }
+
+ private:
+  fs::path _before = fs::current_path();
+  ScratchFolder _folder;
+};
+
+TEST_F(ToolsTest, BothCapturesShowTheWeaponOnATransparentBackground) {
+  OpenWorkshop();
+  Run("key S\n set camera:TransparentScreenShot.UseSimple true\n key S");
+
+  std::vector<Color> centres;
+  for (const auto& file : fs::directory_iterator("Screenshots")) {
+    EXPECT_THAT(file.path().filename().string(),
+                testing::MatchesRegex(R"(capture_ RIFLE_1_ \+ 20..-..-.._..-..-..-...\.png)"));
+    const Bitmap picture = Bitmap::FromPng(ReadFile(file.path()));
+    EXPECT_EQ(picture.At(0, 0).a, 0);
+    centres.push_back(picture.At(picture.width / 2, picture.height * 2 / 5));
+    EXPECT_EQ(centres.back().a, 1);
+  }
+  ASSERT_EQ(centres.size(), 2u);
+  EXPECT_NEAR(centres[0].b, centres[1].b, 0.01);
+}
+
+TEST_F(ToolsTest, AnIconIsASquareAsHighAsTheScreen) {
+  player.Launch("IconStudio");
+  Run("key S");
+  const fs::path file = IconCreator::GetScreenShotPath("Swatch");
+  const Bitmap icon = Bitmap::FromPng(ReadFile(file));
+  fs::remove_all(file.parent_path().parent_path());
+
+  EXPECT_EQ(Vec2Int(icon.width, icon.height), Vec2Int(Screen::Height()));
+  EXPECT_EQ(icon.At(0, 0).a, 0);
+  EXPECT_EQ(icon.At(icon.width / 2, icon.height / 2).a, 1);
+}
+
+TEST_F(ToolsTest, TheArrowsStepThroughTheCatalogue) {
+  player.Launch("Developer");
+  const std::vector<WeaponInfos> entries = GunsScriptable::Default()->Entries();
+  const auto shows = [&](size_t index) {
+    return "until workshop:*.WeaponId == " + entries[index].Id() + "\n wait 3\n";
+  };
+  Run(shows(0) + "expect catalogue/previous:Button.interactable == false\n tap catalogue/next");
+  Run(shows(1) + "tap catalogue/previous");
+  Run(shows(0));
+}
+
+TEST_F(ToolsTest, AReadyAnimatorChangesTheMagazineLoadsAndGoes) {
+  OpenWorkshop();
+  Weapon& gun = *Build::LevelManager::Instance()->GetWeapon();
+  const auto animator = Build::WeaponReadyAnimator::Create(gun);
+  animator->StartRoutine(animator->Animate());
+  Play(8);
+
+  EXPECT_FALSE(animator);
+  EXPECT_FALSE(gun.Interaction());
+  Run("expect sound:RIFLE_1_MagazineIn == 1\n expect sound:RIFLE_1_BoltBack == 2");
+
+  gun.SetType(WeaponType::Bomb);
+  EXPECT_FALSE(Build::WeaponReadyAnimator::Create(gun));
+}
+
+}  // namespace

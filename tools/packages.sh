@@ -9,8 +9,12 @@ play=(
   librsvg2-dev libxml2-dev libpng-dev fonts-roboto-unhinted
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-web=("${play[@]}" emscripten node-acorn)
+web=("${play[@]}" emscripten node-acorn webp python3)
 test=("${web[@]}" clang-format)
+# These may have come from elsewhere, and Debian's npm can't stand beside another Node.
+for program in npm chromium; do
+  command -v "$program" >/dev/null || test+=("$program")
+done
 
 declare -n wanted=${1:?usage: packages.sh play|web|test}
 

@@ -13,6 +13,7 @@ namespace {
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void Clear(const Pass& pass) {
+  if (!pass.clear && !pass.depth) return;
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   if (const auto& color = pass.clear) {

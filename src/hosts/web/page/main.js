@@ -1,0 +1,39 @@
+import { programBytes } from './build.js';
+import { showNotice, showProgress } from './cover.js';
+import { download } from './download.js';
+import createProgram from './dryfire.js';
+import { Media } from './media.js';
+import { PROGRAM_SHARE, Session } from './session.js';
+
+const canvas = document.querySelector('#game');
+
+async function loadProgram(gl) {
+  let received = 0;
+  const onBytes = (count) => showProgress(PROGRAM_SHARE * (received += count) / programBytes);
+  const [program, texts] = await Promise.all([
+    download('dryfire.wasm.zz', onBytes).then((wasmBinary) => createProgram({ wasmBinary })),
+    download('content.json.zz', onBytes).then((bytes) => new Response(bytes).json()),
+  ]);
+  const media = new Media(program.FS, gl);
+  for (const [file, text] of Object.entries(texts)) media.store(`/content/${file}`, text);
+  program.FS.mkdir('/data');
+  return { program, media };
+}
+
+async function main() {
+  const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true });
+  if (!gl) return showNotice('Dry Fire needs WebGL 2, which this browser lacks or has switched off.');
+  if (!window.WebAssembly || !window.DecompressionStream) {
+    return showNotice('Dry Fire needs a newer browser.');
+  }
+  const { program, media } = await loadProgram(gl);
+  new Session(program, canvas, media).start();
+  // A read-only view for the browser's console and the tests; see docs/web.md.
+  const { query, point, compare, tree, time } = program;
+  window.dryFire = { query, point, compare, tree, time };
+}
+
+main().catch((error) => {
+  console.error(error);
+  showNotice('The game could not be loaded. Check your connection.', 'Try again');
+});

@@ -1,0 +1,17 @@
+#include "hosts/web/web_host.h"
+
+#include <random>
+
+#include "hosts/web/remote_file.h"
+
+std::shared_ptr<MediaFile> WebHost::OpenMedia(const std::string& path) {
+  return std::make_shared<RemoteFile>(path, _page.call<emscripten::val>("openMedia", path));
+}
+
+uint64_t WebHost::RandomSeed() const { return std::random_device()(); }
+
+WallTime WebHost::WallClock() const {
+  const emscripten::val now = emscripten::val::global("Date").new_();
+  return {std::chrono::milliseconds(static_cast<int64_t>(now.call<double>("getTime"))),
+          std::chrono::minutes(-now.call<int>("getTimezoneOffset"))};
+}

@@ -1,0 +1,94 @@
+// Packs the web build into static files: node pack_site.mjs PROGRAM_FOLDER BAKED_FOLDER SITE_FOLDER
+
+import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import zlib from 'node:zlib';
+
+const PARALLEL_JOBS = 4;
+const PICTURE_OPTIONS = ['-q', '90', '-sharp_yuv'];
+// A font's texture holds distances, where a small error shows as a ragged edge.
+const FONT_OPTIONS = ['-lossless', '-exact'];
+
+const [programFolder, bakedFolder, site] = process.argv.slice(2);
+const root = fileURLToPath(new URL('..', import.meta.url));
+const cache = path.join(programFolder, 'packed');
+
+const hash = (parts) => parts.reduce((sum, part) => sum.update(part), createHash('sha1')).digest('hex');
+const deflate = (bytes) => zlib.deflateSync(bytes, { level: zlib.constants.Z_BEST_COMPRESSION });
+
+/** The paths of the files in and below a folder, counted from it. */
+function filesIn(folder) {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    if (entry.name.startsWith('.')) return [];
+    if (!entry.isDirectory()) return [entry.name];
+    return filesIn(path.join(folder, entry.name)).map((file) => `${entry.name}/${file}`);
+  });
+}
+
+async function toWebp(png) {
+  const options = png.endsWith('.font.png') ? FONT_OPTIONS : PICTURE_OPTIONS;
+  const webp = path.join(cache, hash([fs.readFileSync(png), ...options]));
+  if (!fs.existsSync(webp)) {
+    const partial = `${webp}.${path.basename(png)}`;
+    await promisify(execFile)('cwebp', ['-quiet', ...options, png, '-o', partial]);
+    fs.renameSync(partial, webp);
+  }
+  return fs.readFileSync(webp);
+}
+
+/** Pictures and sounds stay files of their own; all else is text, and travels as one. */
+async function packContent() {
+  const files = {};
+  const texts = {};
+  const pictures = [];
+  for (const file of filesIn(bakedFolder)) {
+    const source = path.join(bakedFolder, file);
+    if (file.endsWith('.png')) pictures.push(file);
+    else if (file.endsWith('.wav')) files[`content/${file}.zz`] = deflate(fs.readFileSync(source));
+    else texts[file] = fs.readFileSync(source, 'utf8');
+  }
+  await Promise.all(Array.from({ length: PARALLEL_JOBS }, async () => {
+    for (let file; (file = pictures.pop());) {
+      files[`content/${file.replace(/png$/, 'webp')}`] = await toWebp(path.join(bakedFolder, file));
+    }
+  }));
+  return { ...files, 'content.json.zz': deflate(JSON.stringify(texts)) };
+}
+
+function packPage() {
+  const page = path.join(root, 'src/hosts/web/page');
+  return {
+    ...Object.fromEntries(filesIn(page).map((file) => [file, fs.readFileSync(path.join(page, file))])),
+    'logo.svg': fs.readFileSync(path.join(root, 'content/ui/Logo.svg')),
+    'dryfire.js': fs.readFileSync(path.join(programFolder, 'dryfire.js')),
+    'dryfire.wasm.zz': deflate(fs.readFileSync(path.join(programFolder, 'dryfire.wasm'))),
+  };
+}
+
+/** Every address carries the version, so that a browser's cache never mixes two builds. */
+function stampVersion(files) {
+  const version = hash(Object.keys(files).sort().map((name) => files[name])).slice(0, 10);
+  for (const name of Object.keys(files).filter((name) => /\.(js|html)$/.test(name))) {
+    files[name] = String(files[name])
+      .replace(/((?:from '\.\/|src="|href=")\w+\.(?:js|css|svg))/g, `$1?v=${version}`);
+  }
+  const programBytes = files['dryfire.wasm.zz'].length + files['content.json.zz'].length;
+  files['build.js'] = `export const version = '${version}', programBytes = ${programBytes};\n`;
+}
+
+fs.mkdirSync(cache, { recursive: true });
+const files = { ...packPage(), ...await packContent() };
+stampVersion(files);
+
+fs.rmSync(site, { recursive: true, force: true });
+let total = 0;
+for (const [name, bytes] of Object.entries(files)) {
+  fs.mkdirSync(path.dirname(path.join(site, name)), { recursive: true });
+  fs.writeFileSync(path.join(site, name), bytes);
+  total += Buffer.byteLength(bytes);
+}
+console.log(`${Object.keys(files).length} files, ${total} bytes`);

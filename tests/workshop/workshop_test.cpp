@@ -62,7 +62,7 @@ TEST_P(MagazineGunTest, ArrivesLoadedAndFiresByShakeButtonAndFinger) {
   Run("shake");
   ExpectRounds(capacity - 1);
   Select("SINGLE");
-  PressFire();
+  Tap("gun-panel/fire");
   ExpectRounds(capacity - 2);
   Run("press Gun_" + gun->Id() + "/recoil/pivot/trigger\n move -90 0 0.15\n wait 0.3\n release");
   ExpectRounds(capacity - 3);
@@ -161,6 +161,17 @@ TEST_F(WorkshopTest, TheSetUpEndsWhateverStateAWeaponArrivesIn) {
     prop.moving = false;
     Run("include workshop/leave.steps");
     EXPECT_FALSE(prop.interaction || prop.provider);
+  }
+}
+
+TEST_F(WorkshopTest, AGunWithoutASimulatorKeepsItsCounterAndGetsNoButtons) {
+  Open("RIFLE_1");
+  Destroy(gun->GetComponent<GunAutoSimulator>());
+  Reopen();
+  Run("shake");
+  ExpectRounds(30);
+  for (const char* button : {"gun-panel/fire", "actions/load", "actions/mode"}) {
+    EXPECT_FALSE(FindObject(button)->ActiveSelf()) << button;
   }
 }
 

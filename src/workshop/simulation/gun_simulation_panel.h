@@ -17,6 +17,7 @@ class GunSimulationPanel : public SimulationPanel {
 
   Gun* GetGun() const { return _gun; }
   void SetGun(Gun* gun);
+  GunAutoSimulator* GetGunAutoSimulator() const { return _simulator; }
 
   /// Each acts only once the gun is set up, and the first three only when its simulator can.
   void Reload();

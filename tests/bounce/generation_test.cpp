@@ -2,7 +2,6 @@
 
 #include "bounce/bounce_test.h"
 #include "engine/random.h"
-#include "engine/render/rendering.h"
 
 namespace Game::Bounce {
 namespace {
@@ -45,9 +44,6 @@ TEST_P(SeededGenerationTest, EveryLevelIsWellSpacedAndCanBeCleared) {
   }
   EXPECT_GE(Scenes::FindAll<SceneObject>().size(), 18u);
   EXPECT_GE(arenas.size(), 5u);
-  PressPlay();
-  AimAt(20);
-  EXPECT_LE(Rendering::ComposeScreen().Draws().size(), 40u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededGenerationTest, testing::Range(1, 5));

@@ -1,9 +1,12 @@
 #include "bounce/bounce_test.h"
 #include "bounce/rewards/reward_appliers.h"
+#include "engine/render/rendering.h"
 #include "engine/screen.h"
 #include "foundation/coins/resource_manager.h"
 #include "shell/scenes/game_manager.h"
 #include "weapons/catalogue/weapons_manager.h"
+#include "workshop/attachments/attachment_builder.h"
+#include "workshop/skins/skin_builder.h"
 
 namespace Game::Bounce {
 namespace {
@@ -15,6 +18,19 @@ using testing::HasSubstr;
 class LevelTest : public BounceTest {
  protected:
   static LineRenderer& AimLine() { return *Turret().Assist()->GetComponent<LineRenderer>(); }
+
+  static void DressTheWeapon() {
+    for (auto* skin : Scenes::FindAll<Build::SkinBuilder>()) skin->ApplyRandomSkin();
+    for (auto* builder : Scenes::FindAll<Build::AttachmentBuilder>()) {
+      for (auto* item : builder->Attachments()) builder->UpdateAttachmentState(item->Id(), true);
+    }
+  }
+
+  static std::vector<std::string> Dressing() {
+    std::vector<std::string> saves;
+    for (auto* builder : Scenes::FindAll<Build::PartBuilder>()) saves.push_back(builder->ToSave());
+    return saves;
+  }
 
   /// Keeps a level from being completed by the shots of a test.
   const std::string outOfTheWay = Stored("Target", 3, 1.5);
@@ -133,13 +149,24 @@ TEST_F(LevelTest, WithoutItsWeaponALevelCannotStartButCanBeLeft) {
   EXPECT_TRUE(player.WaitUntil([] { return !LevelManager::Instance(); }));
 }
 
-TEST_F(LevelTest, EveryWeaponServesAsTheTurret) {
+TEST_F(LevelTest, EveryWeaponServesAsTheTurretInItsSavedDressing) {
   player.Launch("Bounce");
   for (const WeaponInfos& weapon : WeaponsManager::Instance()->Weapons()) {
     SCOPED_TRACE(weapon.Id());
     GameManager::SetBounceLoadDetails({weapon.Id()});
+    LoadLevel(100);
+    DressTheWeapon();
+    const std::vector<std::string> dressing = Dressing();
+
+    LoadLevel(100);
+    EXPECT_EQ(Dressing(), dressing);
+    PressPlay();
+    AimAt(20);
+    EXPECT_LE(Rendering::ComposeScreen().Draws().size(), 40u);
+    player.Release();
+
     PlayLayout({sevenCoins});
-    EXPECT_EQ(Turret().GetGameObject().GetComponentInChildren<Weapon>()->Id(), weapon.Id());
+    EXPECT_EQ(Scenes::FindAll<Weapon>().at(0)->Id(), weapon.Id());
     ShootAt(0);
     WaitForBullets();
     EXPECT_EQ(Level().CurrentState(), State::Finished);

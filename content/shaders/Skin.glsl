@@ -50,6 +50,7 @@ vec2 Ripple(vec2 place) {
 
 float Relief(vec2 uv, vec4 weights) {
   vec4 chosen = vec4(_NormalOnRed, _NormalOnGreen, _NormalOnBlue, _NormalOnBlack);
+  if (_NormalOnAll + dot(chosen, vec4(1.0)) < 0.5) return 0.0;
   uv *= _NormalMapPatternTilling;
   float slope = texture(_NormalMap_Pattern, uv).r - texture(_NormalMap_Pattern, uv + kTowardsLight).r;
   return slope * RELIEF_DEPTH * max(_NormalOnAll, dot(weights, chosen));
@@ -86,6 +87,9 @@ vec3 Light(vec3 paint, float brightness, float median, float relief) {
 
 void main() {
   vec4 layer = texture(uTexture, vUv, -0.5);
+  // Most of a piece's rectangle is empty. Pixels beside the piece stay, for their derivatives.
+  if (layer.a + fwidth(layer.a) == 0.0) discard;
+
   vec2 place = vec2(vExtra.x, -vExtra.y);
   vec2 uv = place / kSpan;
   vec2 rippled = _EnableCamoDistortion > 0.5 ? uv + Ripple(place) / kSpan : uv;

@@ -146,6 +146,14 @@ TEST_F(DressingTest, AWeaponHiddenWhileAttachmentsSlideComesBackFinished) {
   EXPECT_EQ(scope.GetComponent<SpriteRenderer>()->GetColor().a, 1);
 }
 
+TEST_F(DressingTest, AStockIsNotSwappedWhileAFingerHoldsIt) {
+  Show("RIFLE_2");
+  Run("include dressing/begin.steps\n press stock/slide\n move -60 0 0.1");
+  FindObject("RIFLE_2_Attachment_stock-heavy")->GetComponent<Toggle>()->SetIsOn(true);
+  Run("release\n wait 0.1\n expect stocks/stock.active == true\n"
+      "expect RIFLE_2_Attachment_stock-heavy:Toggle.isOn == false");
+}
+
 TEST_F(DressingTest, TheSkinButtonIsLockedOnlyUntilTheWorkshopHides) {
   player.Launch();
   Run("include workshop/open.steps RIFLE_1");

@@ -1,9 +1,18 @@
 #include "workshop/panels/attachment_panel.h"
 
+#include "weapons/parts/intractable_build_part_group.h"
+
 namespace {
 
 AttachmentTileUI& AsAttachmentTile(BuilderTileUI& tile) {
   return dynamic_cast<AttachmentTileUI&>(tile);
+}
+
+bool IsVariantMoving(GameObject& weapon) {
+  for (const auto* variants : weapon.GetComponentsInChildren<IntractableBuildPartGroup>()) {
+    if (variants->IsInTransition()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -30,5 +39,7 @@ void AttachmentPanel::ShowState(BuilderTileUI& tile) {
 void AttachmentPanel::OnTileStateChanged(AttachmentTileUI& tile, bool active) {
   // Every update is saved, so only a change may become one.
   if (tile.GetAttachment()->Active() == active) return;
+  // Swapped under another finger, a part would never come to rest. The tile flips back.
+  if (IsVariantMoving(AttachmentBuilder()->GetWeapon()->GetGameObject())) return;
   AttachmentBuilder()->UpdateAttachmentState(tile.Item()->Id(), active);
 }

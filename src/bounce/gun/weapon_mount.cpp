@@ -3,11 +3,16 @@
 #include "engine/assets/fields.h"
 #include "engine/render/quads.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/routines/waits.h"
 #include "engine/scene/actions.h"
 #include "weapons/guns/gun.h"
+#include "workshop/attachments/attachment_slide.h"
 
 namespace Game::Bounce {
 namespace {
+
+/// Enough depth to keep the layers in order, and too little to part them in perspective.
+constexpr float kDepthShare = 0.02f;
 
 /// Around all that shows of the weapon as it is dressed, in its own space.
 Rect OutlineOf(const Transform& weapon) {
@@ -38,6 +43,19 @@ void WeaponMount::DescribeActions(Actions& actions) {
 void WeaponMount::Mount(Weapon& prefab) {
   _weapon = Instantiate(prefab, _cradle);
   _weapon->SetPreviewMode(true);
+  StartRoutine(FitWhileDressing());
+}
+
+// Saved attachments slide into place, and take the muzzle with them.
+Routine WeaponMount::FitWhileDressing() {
+  Fit();
+  while (_weapon->GetGameObject().GetComponentInChildren<Build::AttachmentSlide>()) {
+    co_await NextFrame();
+    Fit();
+  }
+}
+
+void WeaponMount::Fit() {
   Transform& weapon = _weapon->GetTransform();
   const Rect outline = OutlineOf(weapon);
   const Vec2 middle = outline.Center();
@@ -46,7 +64,7 @@ void WeaponMount::Mount(Weapon& prefab) {
     muzzle = weapon.InverseTransformPoint(muzzles->MuzzleFlashPoint().Position());
   }
   const float scale = std::min(_room.x / outline.Size().x, _room.y / outline.Size().y);
-  _cradle->SetLocalScale(Vec3(scale));
+  _cradle->SetLocalScale({scale, scale, scale * kDepthShare});
   weapon.SetLocalPosition({-middle.x, -muzzle.y, 0});
   _firePoint->SetLocalPosition(kRight * (muzzle.x - middle.x) * scale);
 }

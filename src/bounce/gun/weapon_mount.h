@@ -16,6 +16,8 @@ class WeaponMount : public Component {
   void DescribeActions(Actions& actions) override;
 
  private:
+  Routine FitWhileDressing();
+  void Fit();
   /// A firearm has its own recoil and report.
   void Kick();
 

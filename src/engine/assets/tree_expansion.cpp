@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/content_index.h"
+#include "engine/assets/fields.h"
 #include "engine/assets/template.h"
 #include "engine/shared.h"
 
@@ -58,7 +59,38 @@ class Expander {
     }
   }
 
+  /// Puts NAME-1, NAME-2 ... in the place of each child that has a "repeat".
+  void RepeatChildren(Json& object) const {
+    if (!object.contains("children")) return;
+    Json children = Json::object();
+    for (auto child = object["children"].begin(); child != object["children"].end(); ++child) {
+      RepeatChildren(*child);
+      if (child->contains("repeat")) {
+        AddCopies(children, child.key(), std::move(*child));
+      } else {
+        children[child.key()] = std::move(*child);
+      }
+    }
+    object["children"] = std::move(children);
+  }
+
  private:
+  void AddCopies(Json& siblings, const std::string& name, Json original) const {
+    const FieldReader reader(original, _source.Place() + " " + name + ":");
+    const FieldReader repeat = reader.Member("repeat");
+    for (const std::string& key : repeat.Keys()) {
+      if (key != "count" && key != "step") repeat.RejectUnknown(key);
+    }
+    const int count = repeat.Member("count").As<int>();
+    const Vec3 step = repeat.Has("step") ? repeat.Member("step").As<Vec3>() : Vec3(0);
+    Vec3 place = reader.Has("position") ? reader.Member("position").As<Vec3>() : Vec3(0);
+    original.erase("repeat");
+    for (int number = 1; number <= count; ++number, place += step) {
+      original["position"] = {place.x, place.y, place.z};
+      siblings[name + "-" + std::to_string(number)] = original;
+    }
+  }
+
   const Json& Base(const std::string& name) {
     if (const auto known = _bases.find(name); known != _bases.end()) return known->second;
     const ContentIndex::Entry* entry = Shared<ContentIndex>().Find(ObjectTemplate::kKind, name);
@@ -110,5 +142,6 @@ Json ExpandTree(const FieldReader& source) {
   Expander expander(source);
   Json tree = expander.MergeBases(source.Raw());
   expander.FillObject(tree, {});
+  expander.RepeatChildren(tree);
   return tree;
 }

@@ -2,5 +2,5 @@
 
 #include "engine/assets/field_reader.h"
 
-/// An object's JSON with every "extends" merged in and every parameter filled.
+/// An object's JSON with every "extends" merged in, parameter filled and "repeat" made.
 Json ExpandTree(const FieldReader& source);

@@ -30,6 +30,16 @@ TEST_F(Content, TemplatesExtendNestAndTakeParameters) {
   EXPECT_EQ(root.Find("left/spare"), nullptr);
 }
 
+TEST_F(Content, ARepeatedChildIsCopiedAStepApart) {
+  GameObject& root = Spawn(R"({"params": {"n": 3}, "children": {"link": {
+      "position": [1, 0, 0], "repeat": {"count": "$n", "step": [0, -2, 0]},
+      "Probe": {"friend": "pin"}, "children": {"pin": {}}}}})");
+
+  EXPECT_EQ(root.GetTransform().ChildCount(), 3u);
+  EXPECT_EQ(root.Find("link-3")->GetTransform().Position(), Vec3(1, -4, 0));
+  EXPECT_EQ(root.Find("link-2")->GetComponent<Probe>()->friendObject->Path(), "test/link-2/pin");
+}
+
 TEST_F(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"Probe": {"numbre": 1}})", R"(Bad/part: Probe: unknown field "numbre")"},

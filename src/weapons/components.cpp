@@ -4,6 +4,8 @@
 #include "weapons/ammunition/bullet.h"
 #include "weapons/ammunition/bullet_provider_holder.h"
 #include "weapons/ammunition/magazine_holder.h"
+#include "weapons/belts/belt_box.h"
+#include "weapons/belts/machine_gun_gun_auto_simulator.h"
 #include "weapons/bolts/american_riffle_bolt_carrier.h"
 #include "weapons/bolts/simple_bolt_carrier.h"
 #include "weapons/catalogue/weapons_manager.h"
@@ -29,6 +31,15 @@ void RegisterWeaponComponents() {
   RegisterComponent<SimpleBulletProviderHolder>("SimpleBulletProviderHolder");
   RegisterComponent<Magazine>("Magazine");
   RegisterComponent<MagazineHolder>("MagazineHolder");
+
+  RegisterComponent<BeltBox>("BeltBox");
+  RegisterComponent<BulletBelt>("BulletBelt");
+  RegisterComponent<M249BulletBeltContent>("M249BulletBeltContent");
+  RegisterComponent<M249BulletProviderHolder>("M249BulletProviderHolder");
+  RegisterComponent<M249RiffleBulletGate>("M249RiffleBulletGate");
+  RegisterComponent<MachineGun>("MachineGun");
+  RegisterComponent<MachineGunBoltCarrier>("MachineGunBoltCarrier");
+  RegisterComponent<MachineGunGunAutoSimulator>("MachineGunGunAutoSimulator");
 
   RegisterComponent<Ak47BoltCarrier>("Ak47BoltCarrier");
   RegisterComponent<SimpleBoltCarrier>("SimpleBoltCarrier");

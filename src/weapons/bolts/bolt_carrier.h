@@ -78,6 +78,9 @@ class BoltCarrier : public SimpleIntractableGunPart {
   void EjectShellOrBullet(Callback onFinished = {});
 
  protected:
+  /// A bolt let go below this travel looks shut, and so is closed.
+  static constexpr float kAlmostClosed = 0.01f;
+
   void Describe(Fields& fields) override;
   void Validate() override;
   void OnFirstFrame() override { Init(); }

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr float kAlmostClosed = 0.01f;
-
-}  // namespace
-
 void SimpleHandleBoltCarrier::Init() {
   BoltCarrier::Init();
   _detector =

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr float kTriggerSpeed = 2000;
-constexpr float kFullyBack = 0.99f;
 /// How long a single pull waits for its shot.
 constexpr float kPullSeconds = 0.5f;
 /// Lets a part answer a drag a few frames late, however fast that is.

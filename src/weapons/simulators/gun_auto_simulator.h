@@ -50,6 +50,7 @@ class GunAutoSimulator : public Component {
   };
 
   static constexpr float kRackSpeed = 2000;
+  static constexpr float kFullyBack = 0.99f;
 
   void Describe(Fields& fields) override;
   void DescribeActions(Actions& actions) override;

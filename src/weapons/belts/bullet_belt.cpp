@@ -1,0 +1,96 @@
+#include "weapons/belts/bullet_belt.h"
+
+#include <algorithm>
+
+#include "engine/assets/fields.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/instantiate.h"
+#include "foundation/saves/game_settings.h"
+#include "weapons/require.h"
+
+namespace {
+
+std::vector<Bullet*> PiecesOf(const M249BulletBeltContent& content) {
+  return content.GetGameObject().GetComponentsInChildren<Bullet>();
+}
+
+/// Callers give a direction of the gun's own, so that the order holds however the gun is turned.
+std::vector<Ref<Bullet>> PiecesAlong(Vec3 direction, const M249BulletBeltContent& content) {
+  std::vector<Bullet*> pieces = PiecesOf(content);
+  std::stable_sort(pieces.begin(), pieces.end(), [direction](const Bullet* a, const Bullet* b) {
+    return glm::dot(b->GetTransform().Position() - a->GetTransform().Position(), direction) > 0;
+  });
+  return {pieces.begin(), pieces.end()};
+}
+
+SpriteRenderer* PictureOf(const Bullet& link) {
+  return link.GetGameObject().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
+}
+
+bool IsHidden(const Bullet* link) {
+  const SpriteRenderer* picture = PictureOf(*link);
+  return picture && !picture->Enabled();
+}
+
+}  // namespace
+
+int BulletBelt::MaxReloadableBullet() const {
+  return static_cast<int>(_bullets.size()) - CurrentBullets();
+}
+
+void BulletBelt::Reload(int bulletsCount) {
+  if (bulletsCount >= 0) throw NotImplemented();
+  RenewBelt();
+  if (_haveLink) RenewLinks();
+  SetCurrentBullets(static_cast<int>(_bullets.size()));
+}
+
+bool BulletBelt::TakeBullet() {
+  if (!BulletProvider::TakeBullet()) return false;
+  if (GameSettings::EnableUnlimitedAmmo()) return true;
+  const auto taken = static_cast<size_t>(CurrentBullets());
+  _bullets.at(taken)->GetGameObject().SetActive(false);
+  if (_haveLink) PictureOf(*_links.at(taken))->SetEnabled(true);
+  return true;
+}
+
+void BulletBelt::Describe(Fields& fields) {
+  BulletProvider::Describe(fields);
+  fields.Add("_contentPrefab", _contentPrefab);
+  fields.Add("_linkPrefab", _linkPrefab);
+  fields.Add("_firstBulletTarget", _firstBulletTarget);
+  fields.Add("_contentPosition", _contentPosition);
+  fields.Add("_firstLinkTarget", _firstLinkTarget);
+  fields.Add("_linkHolder", _linkHolder);
+  fields.Add("_haveLink", _haveLink);
+}
+
+void BulletBelt::Validate() {
+  Require(_contentPrefab && _firstBulletTarget && _contentPosition,
+          "_contentPrefab, _firstBulletTarget and _contentPosition must be set");
+  const size_t rounds = PiecesOf(*_contentPrefab).size();
+  Require(static_cast<int>(rounds) == MaxBullets(), "_maxBullets must equal the belt's rounds");
+  if (!_haveLink) return;
+  Require(_linkPrefab && _firstLinkTarget && _linkHolder,
+          "_linkPrefab, _firstLinkTarget and _linkHolder must be set");
+  const std::vector<Bullet*> links = PiecesOf(*_linkPrefab);
+  Require(links.size() >= rounds, "the strip needs a link for each round");
+  Require(std::all_of(links.begin(), links.end(), IsHidden),
+          "each link needs a SpriteRenderer that starts disabled");
+}
+
+void BulletBelt::RenewBelt() {
+  if (_content) Destroy(&_content->GetGameObject());
+  _content = Instantiate(_contentPrefab, &GetTransform());
+  _content->GetTransform().SetPosition(_contentPosition->Position());
+  _content->GetTransform().SetLocalScale(_contentPosition->LocalScale());
+  _content->FirstBulletFollower().SetTargetTransform(_firstBulletTarget);
+  _bullets = PiecesAlong(-GetTransform().Up(), *_content);
+}
+
+void BulletBelt::RenewLinks() {
+  if (_linkContent) Destroy(&_linkContent->GetGameObject());
+  _linkContent = Instantiate(_linkPrefab, _linkHolder.Get());
+  _linkContent->FirstBulletFollower().SetTargetTransform(_firstLinkTarget);
+  _links = PiecesAlong(GetTransform().Up(), *_linkContent);
+}

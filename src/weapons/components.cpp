@@ -19,6 +19,7 @@
 #include "weapons/parts/intractable_build_part_group.h"
 #include "weapons/parts/simple_anim_handle.h"
 #include "weapons/parts/simple_tap_intractable_gun_part.h"
+#include "weapons/revolver/revolver_auto_simulator.h"
 #include "weapons/simulators/rifle_auto_simulators.h"
 
 void RegisterWeaponComponents() {
@@ -58,6 +59,12 @@ void RegisterWeaponComponents() {
   RegisterComponent<GunWithMagazineType>("GunWithMagazineType");
   RegisterComponent<Pistol>("Pistol");
   RegisterComponent<ShootDetailsProvider>("ShootDetailsProvider");
+
+  RegisterComponent<Revolver>("Revolver");
+  RegisterComponent<RevolverAutoSimulator>("RevolverAutoSimulator");
+  RegisterComponent<RevolverBarrel>("RevolverBarrel");
+  RegisterComponent<RevolverBulletProviderHolder>("RevolverBulletProviderHolder");
+  RegisterComponent<RevolverHammerHolder>("RevolverHammerHolder");
 
   RegisterComponent<FlashLight>("FlashLight");
   RegisterComponent<Handle>("Handle");

@@ -1,0 +1,73 @@
+#include "weapons/revolver/revolver_hammer_holder.h"
+
+#include <algorithm>
+
+#include "engine/assets/fields.h"
+#include "foundation/utilities/geometry.h"
+#include "weapons/parts/travel.h"
+#include "weapons/require.h"
+#include "weapons/revolver/revolver_marks.h"
+
+namespace {
+
+constexpr float kSpringSpeed = 50;
+
+}  // namespace
+
+void RevolverHammerHolder::SetNormalized(float value) {
+  const TravelStep step{std::exchange(_normalized, value), value};
+  if (_currentState == State::Locking && value >= _lockNormalized) _currentState = State::Locked;
+  const float angle =
+      _minAndMaxLocalAngle.x + Angle::ToMinusOneEightyToOneEighty(Sweep()) * Clamp01(value);
+  _hammer->SetLocalEulerAngles(VectorExtensions::WithZ(_hammer->LocalEulerAngles(), angle));
+  HammerMoved.Raise(step.last, step.current);
+  step.PlayEndSounds(_hammerStartSound, _hammerEndSound, RevolverMarks::kRest, RevolverMarks::kFar);
+}
+
+void RevolverHammerHolder::StartLocking() {
+  if (_currentState == State::None) _currentState = State::Locking;
+}
+
+void RevolverHammerHolder::UnLock() {
+  if (!IsCocked()) return;
+  _currentState = State::None;
+  ReturnHandle();
+}
+
+void RevolverHammerHolder::ReturnHandle() {
+  _transformCoroutine.Stop();
+  const Ref<AudioSource> sound = IsCocked() ? _hammerStartSound : _hammerEndSound;
+  _transformCoroutine = MoveBySelf(
+      _normalized, RestNormalized(), kSpringSpeed, [this](float value) { SetNormalized(value); },
+      [sound] { RestartSound(sound); });
+}
+
+void RevolverHammerHolder::Describe(Fields& fields) {
+  SimpleIntractableGunPart::Describe(fields);
+  fields.Add("_hammer", _hammer);
+  fields.Add("_minAndMaxLocalAngle", _minAndMaxLocalAngle);
+  fields.Add("_lockNormalized", _lockNormalized);
+  fields.Add("_direction", _direction);
+  fields.Add("_hammerStartSound", _hammerStartSound);
+  fields.Add("_hammerEndSound", _hammerEndSound);
+  fields.Watch("Normalized", _normalized);
+  fields.Watch("CurrentState", _currentState);
+}
+
+void RevolverHammerHolder::Validate() {
+  Require(_hammer, "_hammer must be set");
+  Require(_direction == TransformDirection::Forward && Sweep() != 0,
+          "the hammer turns about Forward, between two different angles");
+  Require(_lockNormalized > RevolverMarks::kRest, "_lockNormalized must be above 0.01");
+}
+
+void RevolverHammerHolder::OnFirstFrame() {
+  AddAngularDetector(_direction, *_hammer, [this](float degrees) {
+    SetNormalized(std::clamp(_normalized + degrees / Sweep(), RestNormalized(), 1.f));
+  });
+}
+
+void RevolverHammerHolder::OnDetectorInteractionStart(InteractionDetector&) {
+  _transformCoroutine.Stop();
+  StartLocking();
+}

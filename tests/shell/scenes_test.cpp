@@ -38,6 +38,7 @@ TEST_F(ScenesTest, ProgressOnlyRisesToOneWheneverTheDataIsReady) {
     ASSERT_TRUE(panel.finished);
     EXPECT_THAT(panel.reports, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(1))));
     EXPECT_TRUE(std::is_sorted(panel.reports.begin(), panel.reports.end()));
+    EXPECT_GE(panel.reports.rbegin()[1], 0.15f) << "the lowest cap";
     EXPECT_EQ(panel.reports.back(), 1);
   }
 }

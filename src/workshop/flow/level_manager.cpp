@@ -40,6 +40,12 @@ std::string ChooseWeaponToTest() {
   return id.empty() ? GunsScriptable::Default()->Entries().at(0).Id() : id;
 }
 
+/// Between two gestures of one action the weapon may be at rest for a frame.
+bool IsBeingWorked(const Weapon& weapon) {
+  const auto* simulator = weapon.GetComponent<GunAutoSimulator>();
+  return weapon.IsInTransition() || (simulator && simulator->IsBusy());
+}
+
 }  // namespace
 
 Event<>& LevelManager::Showed() { return Shared<Statics>().showed; }
@@ -88,7 +94,7 @@ bool LevelManager::Showing() const {
 }
 
 bool LevelManager::Interactable() const {
-  return _interactable && !_processing && !(_weapon && _weapon->IsInTransition());
+  return _interactable && !_processing && !(_weapon && IsBeingWorked(*_weapon));
 }
 
 void LevelManager::Init() {

@@ -1,6 +1,6 @@
 #include "../scene/probe.h"
 #include "engine/assets/asset_loader.h"
-#include "engine/assets/content_index.h"
+#include "engine/assets/project.h"
 #include "engine/assets/record_json.h"
 #include "engine/assets/tree_loader.h"
 #include "engine/scene/instantiate.h"
@@ -86,9 +86,8 @@ TEST_F(Content, ReleasingATemplateTakesNothingFromItsCopies) {
   EXPECT_TRUE(copy->GetComponent<Probe>()->friendObject);
 }
 
-TEST_F(Content, EverySceneLoads) {
-  const ContentIndex& index = Shared<ContentIndex>();
-  for (const std::string& name : index.Names("scene")) {
+TEST_F(Content, EverySceneOfTheProjectLoads) {
+  for (const std::string& name : Project::Current().scenes) {
     EXPECT_NO_THROW(TreeLoader::LoadScene(name)) << name;
   }
 }

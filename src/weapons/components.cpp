@@ -14,13 +14,18 @@
 #include "weapons/effects/special_effects_manager.h"
 #include "weapons/guns/american_riffle.h"
 #include "weapons/guns/pistol.h"
+#include "weapons/launcher/rpg_gun_auto_simulator.h"
 #include "weapons/parts/flash_light.h"
 #include "weapons/parts/handle.h"
 #include "weapons/parts/intractable_build_part_group.h"
 #include "weapons/parts/simple_anim_handle.h"
 #include "weapons/parts/simple_tap_intractable_gun_part.h"
 #include "weapons/revolver/revolver_auto_simulator.h"
+#include "weapons/shotgun/shell_tube.h"
+#include "weapons/shotgun/shot_gun_auto_simulator.h"
 #include "weapons/simulators/rifle_auto_simulators.h"
+#include "weapons/sniper/sniper.h"
+#include "weapons/sniper/sniper_auto_simulator.h"
 
 void RegisterWeaponComponents() {
   RegisterComponent<Bullet2D>("Bullet2D");
@@ -65,6 +70,21 @@ void RegisterWeaponComponents() {
   RegisterComponent<RevolverBarrel>("RevolverBarrel");
   RegisterComponent<RevolverBulletProviderHolder>("RevolverBulletProviderHolder");
   RegisterComponent<RevolverHammerHolder>("RevolverHammerHolder");
+
+  RegisterComponent<Sniper>("Sniper");
+  RegisterComponent<SniperAutoSimulator>("SniperAutoSimulator");
+  RegisterComponent<SniperBoltCarrier>("SniperBoltCarrier");
+
+  RegisterComponent<ShellTube>("ShellTube");
+  RegisterComponent<ShotGun>("ShotGun");
+  RegisterComponent<ShotGunAutoSimulator>("ShotGunAutoSimulator");
+  RegisterComponent<ShotGunHandleBoltCarrier>("ShotGunHandleBoltCarrier");
+
+  RegisterComponent<Rocket>("Rocket");
+  RegisterComponent<RocketProvider>("RocketProvider");
+  RegisterComponent<RPGGun>("RPGGun");
+  RegisterComponent<RPGGunAutoSimulator>("RPGGunAutoSimulator");
+  RegisterComponent<RPGHammer>("RPGHammer");
 
   RegisterComponent<FlashLight>("FlashLight");
   RegisterComponent<Handle>("Handle");

@@ -35,6 +35,9 @@ class Weapon : public IMonoBehaviour {
   /// Whether the weapon stands on a menu tile.
   bool PreviewMode() const { return _previewMode; }
   virtual void SetPreviewMode(bool preview);
+  /// The workshop tells when it takes the weapon and when it gives it back. `PreviewMode` can't
+  /// tell: it is off on the menu's side tiles too.
+  virtual void SetInWorkshop(bool) {}
 
  protected:
   void Describe(Fields& fields) override;

@@ -86,6 +86,7 @@ void Gun::RemoveDisableParts(const Parts& parts) {
 
 void Gun::PlayAnimationClip(Asset<AnimationClip> clip, bool newClip, Callback completed) {
   ++_clipsUnderWay;
+  _latestClip = clip;
   StartLastingRoutine(PlayClip(std::move(clip), newClip, std::move(completed)));
 }
 
@@ -121,6 +122,11 @@ void Gun::Validate() {
   Require(shootDetails.shootClip && !shootDetails.shootClip->Loops(),
           "shootClip must be a clip that does not loop");
   Require(speedFactor > 0, "speedFactor must be above 0");
+}
+
+// Hiding stops a clip halfway, and what waits for it counts on its last pose.
+void Gun::OnEnable() {
+  if (_clipsUnderWay > 0) Anim().Play(_latestClip);
 }
 
 Routine Gun::OnInitEnumerator() {

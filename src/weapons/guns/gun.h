@@ -91,6 +91,7 @@ class Gun : public Weapon {
   void Describe(Fields& fields) override;
   void DescribeActions(Actions& actions) override;
   void Validate() override;
+  void OnEnable() override;
   Routine OnInitEnumerator() override;
 
   virtual void GunPartOnTransitionStateChanged(IIntractableGunPart&, bool) {}
@@ -132,6 +133,7 @@ class Gun : public Weapon {
 
   std::vector<Ref<IIntractableGunPart>> disableGunParts;
   Ref<IInteractionProvider> _interactionProvider;
+  Asset<AnimationClip> _latestClip;
   int _clipsUnderWay = 0;
   bool _interaction = false;
   bool _reloading = false;

@@ -55,6 +55,7 @@ int LevelManager::TotalLoadCount() { return Shared<Statics>().totalLoadCount; }
 Weapon* LevelManager::GetWeaponTransfer() {
   _weapon->SetInteractionProvider(nullptr);
   _weapon->SetInteraction(false);
+  _weapon->SetInWorkshop(false);
   return std::exchange(_weapon, nullptr);
 }
 
@@ -160,6 +161,7 @@ Routine LevelManager::SetUpWeapon(Ref<Weapon> weapon) {
   weapon->SetInteraction(false);
   weapon->SetInteractionProvider(nullptr);
   co_await WeaponPreparation::Initialize(weapon);
+  weapon->SetInWorkshop(true);
 
   FrameWeapon(CurveTransition::Backout, kFramingTime);
   co_await WeaponPreparation::Load(weapon);

@@ -1,0 +1,32 @@
+#include "weapons/shotgun/shot_gun_auto_simulator.h"
+
+#include "weapons/require.h"
+
+namespace {
+
+constexpr float kNearlyShut = 0.1f;
+constexpr float kHandSpeed = 4000;
+constexpr float kLongestPumpSeconds = 2;
+
+}  // namespace
+
+bool ShotGunAutoSimulator::CanLoad() const {
+  return GunAutoSimulator::CanLoad() && GetGun().GetBoltCarrier()->Normalized() < kNearlyShut;
+}
+
+void ShotGunAutoSimulator::Load() {
+  const auto& action = dynamic_cast<ShotGunHandleBoltCarrier&>(*GetGun().GetBoltCarrier());
+  if (action.Automatic()) return GunAutoSimulator::Load();
+  Run(Pump(&action));
+}
+
+void ShotGunAutoSimulator::Validate() {
+  const ShotGun* gun = GetComponent<ShotGun>();
+  Require(gun && gun->HasLoad(), "the object needs a ShotGun with a bolt carrier");
+}
+
+// The touch alone runs both strokes.
+Routine ShotGunAutoSimulator::Pump(const ShotGunHandleBoltCarrier* pump) {
+  if (!Grab(pump->GetLinearInteractionDetector(), {kHandSpeed})) co_return;
+  co_await WaitAtMost(kLongestPumpSeconds, [pump] { return !pump->IsPumping(); });
+}

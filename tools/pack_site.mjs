@@ -9,15 +9,20 @@ import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
 const PARALLEL_JOBS = 4;
-const PICTURE_OPTIONS = ['-q', '90', '-sharp_yuv'];
-// A font's texture holds distances, where a small error shows as a ragged edge.
-const FONT_OPTIONS = ['-lossless', '-exact'];
+// The first row that fits a picture's name. Lossy coding would fray a font's edges and leave blocks
+// in a backdrop's soft light.
+const WEBP_OPTIONS = [
+  [/\.font\.png$/, '-lossless', '-exact'],
+  [/Backdrop\.png$/, '-near_lossless', '60'],
+  [/./, '-q', '90', '-sharp_yuv'],
+];
 
 const [programFolder, bakedFolder, site] = process.argv.slice(2);
 const root = fileURLToPath(new URL('..', import.meta.url));
 const cache = path.join(programFolder, 'packed');
 
-const hash = (parts) => parts.reduce((sum, part) => sum.update(part), createHash('sha1')).digest('hex');
+const hash = (parts) =>
+  parts.reduce((sum, part) => sum.update(part), createHash('sha1')).digest('hex');
 const deflate = (bytes) => zlib.deflateSync(bytes, { level: zlib.constants.Z_BEST_COMPRESSION });
 
 /** The paths of the files in and below a folder, counted from it. */
@@ -30,7 +35,7 @@ function filesIn(folder) {
 }
 
 async function toWebp(png) {
-  const options = png.endsWith('.font.png') ? FONT_OPTIONS : PICTURE_OPTIONS;
+  const [, ...options] = WEBP_OPTIONS.find(([name]) => name.test(png));
   const webp = path.join(cache, hash([fs.readFileSync(png), ...options]));
   if (!fs.existsSync(webp)) {
     const partial = `${webp}.${path.basename(png)}`;
@@ -51,18 +56,24 @@ async function packContent() {
     else if (file.endsWith('.wav')) files[`content/${file}.zz`] = deflate(fs.readFileSync(source));
     else texts[file] = fs.readFileSync(source, 'utf8');
   }
-  await Promise.all(Array.from({ length: PARALLEL_JOBS }, async () => {
-    for (let file; (file = pictures.pop());) {
-      files[`content/${file.replace(/png$/, 'webp')}`] = await toWebp(path.join(bakedFolder, file));
-    }
-  }));
+  await Promise.all(
+    Array.from({ length: PARALLEL_JOBS }, async () => {
+      for (let file; (file = pictures.pop());) {
+        files[`content/${file.replace(/png$/, 'webp')}`] = await toWebp(
+          path.join(bakedFolder, file),
+        );
+      }
+    }),
+  );
   return { ...files, 'content.json.zz': deflate(JSON.stringify(texts)) };
 }
 
 function packPage() {
   const page = path.join(root, 'src/hosts/web/page');
   return {
-    ...Object.fromEntries(filesIn(page).map((file) => [file, fs.readFileSync(path.join(page, file))])),
+    ...Object.fromEntries(
+      filesIn(page).map((file) => [file, fs.readFileSync(path.join(page, file))]),
+    ),
     'logo.svg': fs.readFileSync(path.join(root, 'content/ui/Logo.svg')),
     'dryfire.js': fs.readFileSync(path.join(programFolder, 'dryfire.js')),
     'dryfire.wasm.zz': deflate(fs.readFileSync(path.join(programFolder, 'dryfire.wasm'))),
@@ -71,17 +82,23 @@ function packPage() {
 
 /** Every address carries the version, so that a browser's cache never mixes two builds. */
 function stampVersion(files) {
-  const version = hash(Object.keys(files).sort().map((name) => files[name])).slice(0, 10);
+  const version = hash(
+    Object.keys(files)
+      .sort()
+      .map((name) => files[name]),
+  ).slice(0, 10);
   for (const name of Object.keys(files).filter((name) => /\.(js|html)$/.test(name))) {
-    files[name] = String(files[name])
-      .replace(/((?:from '\.\/|src="|href=")\w+\.(?:js|css|svg))/g, `$1?v=${version}`);
+    files[name] = String(files[name]).replace(
+      /((?:from '\.\/|src="|href=")\w+\.(?:js|css|svg))/g,
+      `$1?v=${version}`,
+    );
   }
   const programBytes = files['dryfire.wasm.zz'].length + files['content.json.zz'].length;
   files['build.js'] = `export const version = '${version}', programBytes = ${programBytes};\n`;
 }
 
 fs.mkdirSync(cache, { recursive: true });
-const files = { ...packPage(), ...await packContent() };
+const files = { ...packPage(), ...(await packContent()) };
 stampVersion(files);
 
 fs.rmSync(site, { recursive: true, force: true });

@@ -11,7 +11,7 @@ std::shared_ptr<MediaFile> WebHost::OpenMedia(const std::string& path) {
 uint64_t WebHost::RandomSeed() const { return std::random_device()(); }
 
 WallTime WebHost::WallClock() const {
-  const emscripten::val now = emscripten::val::global("Date").new_();
-  return {std::chrono::milliseconds(static_cast<int64_t>(now.call<double>("getTime"))),
-          std::chrono::minutes(-now.call<int>("getTimezoneOffset"))};
+  const emscripten::val date = emscripten::val::global("Date");
+  return {std::chrono::milliseconds(static_cast<int64_t>(date.call<double>("now"))),
+          std::chrono::minutes(-date.new_().call<int>("getTimezoneOffset"))};
 }

@@ -17,13 +17,15 @@ export async function download(file, onBytes = () => {}) {
     keepAlive();
     const response = await fetch(`${file}?v=${version}`, { signal: abort.signal });
     if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
-    let body = response.body.pipeThrough(new TransformStream({
-      transform(piece, next) {
-        keepAlive();
-        onBytes(piece.length);
-        next.enqueue(piece);
-      },
-    }));
+    let body = response.body.pipeThrough(
+      new TransformStream({
+        transform(piece, next) {
+          keepAlive();
+          onBytes(piece.length);
+          next.enqueue(piece);
+        },
+      }),
+    );
     if (file.endsWith('.zz')) body = body.pipeThrough(new DecompressionStream('deflate'));
     return new Uint8Array(await new Response(body).arrayBuffer());
   } finally {

@@ -25,8 +25,8 @@ function listenToPointers(program, canvas, on) {
     if (finger < 0) return;
     const box = canvas.getBoundingClientRect();
     program.pushTouch(finger, phase, [
-      (event.clientX - box.left) * canvas.width / box.width,
-      (box.bottom - event.clientY) * canvas.height / box.height,
+      ((event.clientX - box.left) * canvas.width) / box.width,
+      ((box.bottom - event.clientY) * canvas.height) / box.height,
     ]);
     if (phase === Ended || phase === Canceled) fingers[finger] = null;
   };
@@ -58,7 +58,7 @@ function listenToMotion(program, on) {
     if (reading?.x == null) return;
     // The browser tells the push against gravity, along the axes of the phone held upright.
     const [x, y, z] = [reading.x, reading.y, reading.z].map((value) => -value / GRAVITY);
-    const turn = (screen.orientation?.angle ?? 0) * Math.PI / 180;
+    const turn = ((screen.orientation?.angle ?? 0) * Math.PI) / 180;
     const [cos, sin] = [Math.cos(turn), Math.sin(turn)];
     program.setAcceleration(x * cos - y * sin, x * sin + y * cos, z);
   });

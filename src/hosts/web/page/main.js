@@ -9,7 +9,7 @@ const canvas = document.querySelector('#game');
 
 async function loadProgram(gl) {
   let received = 0;
-  const onBytes = (count) => showProgress(PROGRAM_SHARE * (received += count) / programBytes);
+  const onBytes = (count) => showProgress((PROGRAM_SHARE * (received += count)) / programBytes);
   const [program, texts] = await Promise.all([
     download('dryfire.wasm.zz', onBytes).then((wasmBinary) => createProgram({ wasmBinary })),
     download('content.json.zz', onBytes).then((bytes) => new Response(bytes).json()),
@@ -22,7 +22,8 @@ async function loadProgram(gl) {
 
 async function main() {
   const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true });
-  if (!gl) return showNotice('Dry Fire needs WebGL 2, which this browser lacks or has switched off.');
+  if (!gl)
+    return showNotice('Dry Fire needs WebGL 2, which this browser lacks or has switched off.');
   if (!window.WebAssembly || !window.DecompressionStream) {
     return showNotice('Dry Fire needs a newer browser.');
   }
@@ -30,7 +31,14 @@ async function main() {
   new Session(program, canvas, media).start();
   // A read-only view for the browser's console and the tests; see docs/web.md.
   const { query, point, compare, tree, time } = program;
-  window.dryFire = { query, point, compare, tree, time };
+  window.dryFire = {
+    query,
+    point,
+    compare,
+    tree,
+    time,
+    downloads: () => media.asked - media.settled,
+  };
 }
 
 main().catch((error) => {

@@ -25,10 +25,13 @@ export class Media {
 
   bytesOf(file) {
     if (!this.#bytes.has(file)) {
-      this.#bytes.set(file, download(`.${file}`).catch((error) => {
-        this.#bytes.delete(file);
-        throw error;
-      }));
+      this.#bytes.set(
+        file,
+        download(`.${file}`).catch((error) => {
+          this.#bytes.delete(file);
+          throw error;
+        }),
+      );
     }
     return this.#bytes.get(file);
   }

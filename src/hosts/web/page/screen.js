@@ -7,9 +7,12 @@ export function fitScreen(program, canvas) {
   const pixels = (length) => Math.round(length * devicePixelRatio);
   const [width, height] = [Math.max(pixels(box.width), 1), Math.max(pixels(box.height), 1)];
   if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
-  program.resize(width, height,
+  program.resize(
+    width,
+    height,
     [pixels(safe.left - box.left), pixels(box.bottom - safe.bottom)],
-    [pixels(safe.right - box.left), pixels(box.bottom - safe.top)]);
+    [pixels(safe.right - box.left), pixels(box.bottom - safe.top)],
+  );
 }
 
 export async function enterFullScreen() {

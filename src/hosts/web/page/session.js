@@ -26,22 +26,22 @@ export class Session {
     const on = (target, type, handler) => target.addEventListener(type, handler, { signal });
     listenToInput(this.program, this.canvas, signal);
     on(this.canvas, 'pointerup', (event) => this.#useGesture(event));
-    on(document, 'visibilitychange', () => this.#followVisibility());
-    on(window, 'pageshow', () => this.#followVisibility());
+    on(document, 'visibilitychange', () => this.game.setPaused(document.hidden));
+    on(window, 'pageshow', () => this.game.setPaused(document.hidden));
     on(window, 'pagehide', () => this.game.setPaused(true));
     on(this.canvas, 'webglcontextlost', (event) => this.#loseContext(event));
     on(this.canvas, 'webglcontextrestored', () => this.#regainContext());
     requestAnimationFrame(this.#frame);
   }
 
-  get #paused() {
-    return document.hidden || this.#contextLost;
+  get #audioContext() {
+    return this.program.AL.currentCtx?.audioCtx;
   }
 
   #frame = (now) => {
     try {
       const seconds = this.#pacer.secondsAt(now, this.program.targetFrameRate());
-      if (seconds > 0 && !this.#paused) this.#step(seconds);
+      if (seconds > 0 && !document.hidden && !this.#contextLost) this.#step(seconds);
       if (!this.game.hasQuit()) return requestAnimationFrame(this.#frame);
       this.game.delete();
       this.#end('Thanks for playing!', 'Play again');
@@ -64,32 +64,30 @@ export class Session {
   /** Browsers allow all this only while they handle a tap. */
   #useGesture({ pointerType }) {
     this.game.unlockAudio();
-    this.program.AL.currentCtx?.audioCtx.resume();
+    this.#audioContext?.resume();
     if (pointerType === 'mouse') return;
     this.motionAsked ??= window.DeviceMotionEvent?.requestPermission?.().catch(() => {});
     enterFullScreen();
   }
 
-  #followVisibility() {
-    this.game.setPaused(this.#paused);
-  }
-
+  /** The game stands still, but is not told that it is in the background, which would bring an ad. */
   #loseContext(event) {
     event.preventDefault(); // asks the browser to bring it back
     this.#contextLost = true;
     this.game.onContextLost();
-    this.#followVisibility();
+    this.#audioContext?.suspend();
     showNotice('Waiting for the graphics to come back…', 'Start again');
   }
 
   #regainContext() {
     this.#contextLost = false;
     this.#covered = true;
-    this.#followVisibility();
+    this.#audioContext?.resume();
   }
 
   #end(text, action) {
     this.#listeners.abort();
+    this.#audioContext?.suspend();
     delete window.dryFire;
     leaveFullScreen();
     showNotice(text, action);

@@ -1,0 +1,144 @@
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { after, before, describe, it } from 'node:test';
+
+import { openSite, ROOT } from './phone.js';
+import { playScript } from './script.js';
+
+const JOURNEYS = `${ROOT}tests/journeys`;
+const SHOTS = `${ROOT}build/wasm/shots`;
+const MOST_BYTES_BEFORE_MENU = 5_000_000;
+/** The share of the screen in which two shots of the same moment may differ. */
+const MOST_DIFFERENCE = 0.01;
+/** Where the pixels don't matter, fewer are quicker. */
+const SMALL = { deviceScaleFactor: 1 };
+
+describe('the game in Chromium', () => {
+  let site;
+  before(async () => {
+    site = await openSite();
+  });
+  after(() => site.close());
+
+  const onPhone = (name, options, play) =>
+    it(name, async (test) => {
+      const phone = await site.newPhone(options);
+      try {
+        await play(phone, test);
+        assert.deepEqual(phone.errors, []);
+      } catch (error) {
+        await phone.page.screenshot({ path: `${SHOTS}/failed/${name}.png` });
+        throw error;
+      } finally {
+        await phone.close();
+      }
+    });
+  const toMenu = (phone) => playScript(phone, `${JOURNEYS}/to_menu.steps`);
+
+  onPhone('plays a first visit as the desktop does', {}, async (phone, test) => {
+    fs.mkdirSync(`${SHOTS}/desktop`, { recursive: true });
+    execFileSync(`${ROOT}build/release/playtest`, [`${JOURNEYS}/phone.play`], {
+      cwd: `${SHOTS}/desktop`,
+    });
+
+    const shots = {};
+    await phone.open();
+    await playScript(phone, `${JOURNEYS}/phone.play`, async (name) => {
+      shots[name] = await phone.page.screenshot({ path: `${SHOTS}/browser/${name}` });
+      if (name === 'menu.png') {
+        test.diagnostic(`${phone.bytes} bytes until the menu showed its first weapons`);
+        assert.ok(phone.bytes <= MOST_BYTES_BEFORE_MENU, `${phone.bytes} bytes`);
+      }
+      if (name === 'skin-before.png') {
+        return assert.ok(await phone.page.evaluate(() => device.sounds > 0), 'sounds were played');
+      }
+      const expected =
+        name === 'skin-after.png'
+          ? shots['skin-before.png']
+          : fs.readFileSync(`${SHOTS}/desktop/${name}`);
+      const difference = await phone.difference(shots[name], expected);
+      test.diagnostic(`${name} differs in ${(100 * difference).toFixed(2)}%`);
+      assert.ok(difference <= MOST_DIFFERENCE, `it differs in ${difference} of the screen`);
+    });
+    assert.ok(await phone.page.evaluate(() => document.fullscreenElement), 'it is in full screen');
+    assert.deepEqual(phone.warnings, []);
+  });
+
+  onPhone('outlives a failed download, a lost context and a full storage', SMALL, async (phone) => {
+    await phone.page.addInitScript(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('Full', 'QuotaExceededError');
+      };
+    });
+    await phone.page.route('**/TOLV_1.webp*', (route) => route.abort(), { times: 1 });
+    await phone.open();
+    await toMenu(phone);
+    assert.match(phone.errors.splice(0).join(), /Gun Loaded Failed.*TOLV_1/);
+
+    // The tile asks again when it comes back into view.
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '4');
+    await phone.tapUntil('previousGun', 'carousel:*.Index', '==', '0');
+    await phone.until('Tile_TOLV_1:*.HasWeapon', '==', 'true');
+    await phone.until('Tile_TOLV_2:*.HasWeapon', '==', 'true');
+    await phone.wait(1);
+    assert.equal(phone.warnings.filter((line) => line.includes("can't be saved")).length, 1);
+
+    const before = await phone.page.screenshot();
+    const loss = await phone.page.evaluateHandle(() =>
+      document.querySelector('canvas').getContext('webgl2').getExtension('WEBGL_lose_context'),
+    );
+    await loss.evaluate((extension) => extension.loseContext());
+    assert.match(await phone.notice(), /graphics/);
+    await loss.evaluate((extension) => extension.restoreContext());
+    await phone.uncovered();
+    await phone.frames(1);
+    assert.ok((await phone.difference(before, await phone.page.screenshot())) <= MOST_DIFFERENCE);
+  });
+
+  const computer = { ...SMALL, isMobile: false, hasTouch: false };
+  onPhone('follows the display, the window and the mouse, and quits', computer, async (phone) => {
+    await phone.open();
+    const stepsIn = (frames, displayRate) =>
+      phone.page.evaluate(
+        async ([frames, displayRate]) => {
+          device.displayRate = displayRate;
+          const times = new Set([dryFire.time()]);
+          for (; frames > 0; --frames) times.add(await device.frames(1).then(() => dryFire.time()));
+          device.displayRate = 30;
+          return times.size - 1;
+        },
+        [frames, displayRate],
+      );
+    await phone.until('AcceptConsent.active', '==', 'true');
+    for (const rate of [60, 90, 144]) {
+      assert.ok(Math.abs((await stepsIn(rate / 2, rate)) - 30) <= 1, `60 a second at ${rate} Hz`);
+    }
+    await phone.setHidden(true);
+    assert.equal(await stepsIn(5, 30), 0);
+    await phone.setHidden(false);
+
+    await phone.page.setViewportSize({ width: 700, height: 400 });
+    await phone.until('ConsentForm.x', '==', '350');
+    await toMenu(phone);
+    const settingsX = Number(await phone.read('settings.x'));
+    await phone.page.addStyleTag({ content: '#safe-area { left: 40px }' }); // as a notch would
+    await phone.until('settings.x', '==', String(settingsX + 40));
+
+    await phone.back();
+    await phone.wait(0.5);
+    await phone.tap('yes');
+    await phone.frames(2);
+    assert.match(await phone.notice(), /Thanks/);
+    await Promise.all([phone.page.waitForEvent('load'), phone.page.click('text=Play again')]);
+    await phone.started();
+  });
+
+  onPhone('says so when WebGL 2 is missing', SMALL, async (phone) => {
+    await phone.page.addInitScript(() => {
+      HTMLCanvasElement.prototype.getContext = () => null;
+    });
+    await phone.page.goto(phone.address);
+    assert.match(await phone.notice(), /WebGL 2/);
+  });
+});

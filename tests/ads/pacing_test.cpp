@@ -1,4 +1,5 @@
 #include "ads/ads_test.h"
+#include "foundation/saves/pref_manager.h"
 
 using namespace std::chrono_literals;
 
@@ -111,5 +112,20 @@ TEST_F(AdPacing, TheFourthClickPausesBannersForThreeHoursAcrossARestart) {
     Skip(1min);
     Ads().ShowBannerIfCan();
     EXPECT_TRUE(IsUp("BannerLink"));
+  }
+}
+
+TEST_F(AdPacing, ADamagedStoredTimeHoldsNothingUp) {
+  for (const char* damage : {"soon", "-9223372036854775808", "9223372036854775807"}) {
+    SCOPED_TRACE(damage);
+    StartAndLoad();
+    for (const char* key : {"LastShowed", "LastShowedAppOpenAd", "MinTimeBannerCanShow"}) {
+      PrefManager::SetString(key, damage);
+      EXPECT_THROW(PrefManager::GetTime(key), ContentError);
+    }
+    EXPECT_TRUE(Ads().IsInterstitialAvailable(""));
+    EXPECT_TRUE(Ads().IsAppOpenAvailable());
+    Ads().ShowBannerIfCan();
+    EXPECT_TRUE(Ads().BannerShowing());
   }
 }

@@ -54,6 +54,19 @@ TEST_F(SavesTest, ValuesKeepTheirStoredForms) {
   EXPECT_EQ(PrefManager::GetTime("time", DateTime()), DateTime::Now());
 }
 
+TEST_F(SavesTest, ExtremeCountsDoNotWrapRound) {
+  using Limits = std::numeric_limits<int>;
+  PrefManager::SetInt("most_uses", Limits::max());
+  PrefManager::SetInt("least_uses", Limits::min());
+  ResourceManager::SetCoins(Limits::max());
+  UsesHandler::AddUsesCount("most", 72);
+  UsesHandler::SubUsesCount("least");
+  ResourceManager::AddCoins(1);
+  EXPECT_EQ(UsesHandler::GetUseCountLeft("most"), Limits::max());
+  EXPECT_EQ(UsesHandler::GetUseCountLeft("least"), 0);
+  EXPECT_EQ(ResourceManager::Coins(), Limits::max());
+}
+
 TEST_F(SavesTest, TheCoinCounterJumpsByOneAndRollsFurther) {
   GameObject& screen =
       Spawn(R"({"extends": "Screen", "children": {"coins": {"extends": "CoinCounter"}}})");

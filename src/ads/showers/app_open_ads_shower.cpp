@@ -24,8 +24,6 @@ void AppOpenAdsShower::ShowIfCan(AppOpenAd& ad) {
   PrefManager::SetTime(kLastShowedKey, DateTime::Now());
 }
 
-DateTime AppOpenAdsShower::LastShowed() const {
-  return PrefManager::GetTime(kLastShowedKey, DateTime());
-}
+DateTime AppOpenAdsShower::LastShowed() const { return StoredTime(kLastShowedKey); }
 
 }  // namespace Zentar::Ads

@@ -31,9 +31,7 @@ void BannerAdsShower::Hide() {
   SetCurrentBanner(nullptr);
 }
 
-DateTime BannerAdsShower::MinTimeBannerCanShow() const {
-  return PrefManager::GetTime(kPauseEndKey, DateTime());
-}
+DateTime BannerAdsShower::MinTimeBannerCanShow() const { return StoredTime(kPauseEndKey); }
 
 void BannerAdsShower::SetCurrentBanner(BannerAd* banner) {
   if (_currentBanner) {

@@ -31,9 +31,7 @@ bool InterstitialAdsShower::IsAvailable(const std::string& key) const {
   return DateTime::Now() - LastShowed() >= kSpacing && GetPass(key) <= 0;
 }
 
-DateTime InterstitialAdsShower::LastShowed() const {
-  return PrefManager::GetTime(kLastShowedKey, DateTime());
-}
+DateTime InterstitialAdsShower::LastShowed() const { return StoredTime(kLastShowedKey); }
 
 void InterstitialAdsShower::Pass(const std::string& key) {
   if (const auto found = _keyVsPass.find(key); found != _keyVsPass.end()) --found->second;

@@ -42,7 +42,7 @@ void Gun::Describe(Fields& fields) {
 
 void Gun::CollectCoins(int coins) {
   _collectedCoins += coins;
-  ResourceManager::SetCoins(ResourceManager::Coins() + coins);
+  ResourceManager::AddCoins(coins);
 }
 
 void Gun::SetActive(bool active) {

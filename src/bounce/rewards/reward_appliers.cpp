@@ -7,7 +7,7 @@
 namespace Game::Bounce {
 
 void CoinRewardApplier::Collect(Reward& reward) {
-  ResourceManager::SetCoins(ResourceManager::Coins() + reward.InfoAs<CoinRewardInfo>().value);
+  ResourceManager::AddCoins(reward.InfoAs<CoinRewardInfo>().value);
 }
 
 std::vector<RewardApplier*> RewardApplierManager::Appliers() const {

@@ -31,7 +31,7 @@ void LevelCompletePanel::Show(bool animate, Callback completed) {
 
 void LevelCompletePanel::OnClickDoubleCoins() {
   const int coins = LevelManager::Instance()->GetGun()->CollectedCoins();
-  ResourceManager::SetCoins(ResourceManager::Coins() + coins);
+  ResourceManager::AddCoins(coins);
   _doubleCoinsButton->GetGameObject().SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "engine/render/material.h"
 #include "foundation/saves/pref_manager.h"
+#include "foundation/utilities/saturating_add.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ void ResourceManager::SetCoins(int coins) {
   CoinsChanged.Raise(coins);
 }
 
+void ResourceManager::AddCoins(int coins) { SetCoins(SaturatingAdd(Coins(), coins)); }
+
 Asset<Material> ResourceManager::GetMaterial(const std::string& name) {
   return Resources::Find<Material>(name);
 }
@@ -45,7 +48,9 @@ void ResourceManager::SetRated(bool rated) { PrefManager::SetBool(kRatedKey, rat
 
 bool ResourceManager::RatingAvailable() { return !Rated() && GamesLeftUntilRating() <= 0; }
 
-void ResourceManager::PassRate() { PrefManager::SetInt(kGamesLeftKey, GamesLeftUntilRating() - 1); }
+void ResourceManager::PassRate() {
+  PrefManager::SetInt(kGamesLeftKey, SaturatingAdd(GamesLeftUntilRating(), -1));
+}
 
 void ResourceManager::OnClickLater() {
   PrefManager::SetInt(kGamesLeftKey,

@@ -16,6 +16,7 @@ class ResourceManager : public Singleton<ResourceManager> {
 
   static int Coins();
   static void SetCoins(int coins);
+  static void AddCoins(int coins);
   /// Whether the first-run grant has been dealt with.
   static bool Initialized() { return Instance() && Instance()->_initialized; }
 

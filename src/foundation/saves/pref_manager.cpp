@@ -35,7 +35,11 @@ int64_t GetLong(const std::string& key, int64_t def) {
 void SetLong(const std::string& key, int64_t val) { SetString(key, std::to_string(val)); }
 
 DateTime GetTime(const std::string& key, std::optional<DateTime> time) {
-  return DateTime(GetLong(key, time.value_or(DateTime::Now()).Ticks()));
+  const int64_t ticks = GetLong(key, time.value_or(DateTime::Now()).Ticks());
+  if (ticks < 0 || ticks > DateTime::kLastTick) {
+    throw ContentError("the preference \"" + key + "\" is not a time");
+  }
+  return DateTime(ticks);
 }
 
 void SetTime(const std::string& key, DateTime time) { SetLong(key, time.Ticks()); }

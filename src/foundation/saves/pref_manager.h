@@ -19,7 +19,8 @@ void SetBool(const std::string& key, bool val);
 /// Stored as decimal text; other text throws a `ContentError`.
 int64_t GetLong(const std::string& key, int64_t def = 0);
 void SetLong(const std::string& key, int64_t val);
-/// Stored as its ticks. Without a default, a missing key reads as now.
+/// Stored as its ticks; text that is no time throws a `ContentError`. Without a default, a missing
+/// key reads as now.
 DateTime GetTime(const std::string& key, std::optional<DateTime> time = std::nullopt);
 void SetTime(const std::string& key, DateTime time);
 

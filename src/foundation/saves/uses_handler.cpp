@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/saves/pref_manager.h"
+#include "foundation/utilities/saturating_add.h"
 
 namespace {
 std::string StoredKey(const std::string& key) { return key + "_uses"; }
@@ -13,9 +14,9 @@ int UsesHandler::GetUseCountLeft(const std::string& key, int def) {
 }
 
 void UsesHandler::AddUsesCount(const std::string& key, int count) {
-  PrefManager::SetInt(StoredKey(key), GetUseCountLeft(key) + count);
+  PrefManager::SetInt(StoredKey(key), SaturatingAdd(GetUseCountLeft(key), count));
 }
 
 void UsesHandler::SubUsesCount(const std::string& key, int count) {
-  PrefManager::SetInt(StoredKey(key), std::max(GetUseCountLeft(key) - count, 0));
+  PrefManager::SetInt(StoredKey(key), std::max(SaturatingAdd(GetUseCountLeft(key), -count), 0));
 }

@@ -14,6 +14,9 @@ inline double TotalSeconds(TimeSpan span) { return std::chrono::duration<double>
 /// A moment by the calendar, as ticks since the start of year 1; that start unless told otherwise.
 class DateTime {
  public:
+  /// The end of year 9999.
+  static constexpr int64_t kLastTick = 3'155'378'975'999'999'999;
+
   DateTime() = default;
   explicit DateTime(int64_t ticks) : _ticks(ticks) {}
 

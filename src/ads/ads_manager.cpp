@@ -10,6 +10,7 @@
 #include "ads/iron_source/iron_source_ads_provider.h"
 #include "engine/application.h"
 #include "engine/assets/fields.h"
+#include "engine/routines/waits.h"
 #include "foundation/utilities/debugger.h"
 
 namespace Zentar::Ads {
@@ -107,6 +108,16 @@ bool AdsManager::IsRewardedAvailable(const std::string& providerId) {
 
 void AdsManager::ShowBannerIfCan(const std::string& providerId) {
   _bannerAdsShower.Show(GetAdsProvider(providerId, HasLoadedBanner));
+}
+
+void AdsManager::ShowBannerOnceLoaded() {
+  if (!_bannerWait.IsRunning()) _bannerWait = StartRoutine(AwaitBanner());
+}
+
+Routine AdsManager::AwaitBanner() {
+  co_await Until(
+      [this] { return GetAdsProvider({}, HasLoadedBanner) && !IsFullScreenAdShowing(); });
+  ShowBannerIfCan();
 }
 
 void AdsManager::ShowOrPassInterstitial(const std::string& key, const std::string& providerId) {

@@ -43,6 +43,8 @@ class AdsManager : public Singleton<AdsManager>, public IInitializable {
   bool IsRewardedAvailable(const std::string& providerId = {});
 
   void ShowBannerIfCan(const std::string& providerId = {});
+  /// The same, but a request that comes ahead of the first banner waits for it.
+  void ShowBannerOnceLoaded();
   void HideBanner() { _bannerAdsShower.Hide(); }
   bool BannerShowing() const { return CurrentBanner() != nullptr; }
   BannerAd* CurrentBanner() const { return _bannerAdsShower.CurrentBanner(); }
@@ -85,6 +87,7 @@ class AdsManager : public Singleton<AdsManager>, public IInitializable {
   };
 
   void InitAppOpen();
+  Routine AwaitBanner();
   IAdsProvider* FindAppOpenProvider(const std::string& providerId) const;
   void OnApplicationPause(bool paused);
   void OnAppStateChanged(AppState state);
@@ -94,6 +97,7 @@ class AdsManager : public Singleton<AdsManager>, public IInitializable {
   InterstitialAdsShower _interstitialAdsShower;
   BannerAdsShower _bannerAdsShower;
   AppOpenAdsShower _appOpenAdsShower;
+  RoutineHandle _bannerWait;
   bool _hasBannerShowBeforeAppOpen = false;
   bool _initialized = false;
 };

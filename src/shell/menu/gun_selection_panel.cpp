@@ -216,7 +216,7 @@ void GunSelectionPanel::OnTileClicked(WeaponTileUI& tile) {
   const bool locked = _currentTile && GlobalHandler::IsItemLocked(EntryOf(*_currentTile));
   if (!atRest || locked || !tile.GetWeapon()) return;
 
-  Zentar::Ads::AdsManager::Instance()->ShowBannerIfCan();
+  Zentar::Ads::AdsManager::Instance()->ShowBannerOnceLoaded();
   const Ref<Weapon> weapon = tile.GetTransferGun();
   GameManager::SetBuildLoadGunDetails({weapon->Id(), weapon});
   AddictiveSceneManager::Instance()->Show(SceneNames::kBuild);

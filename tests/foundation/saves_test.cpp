@@ -108,6 +108,23 @@ TEST_F(SavesTest, TheFileStoreReadsPastABrokenLine) {
   EXPECT_EQ(DataManager::GetInt("last"), 2);
 }
 
+TEST_F(SavesTest, TheFileStoreReportsFileErrorsAndLosesNothingByThem) {
+  namespace fs = std::filesystem;
+  DataManager::SetInt("kept", 1);
+  fs::create_directory(DataFile() + ".new");
+  EXPECT_THROW(DataManager::SetInt("kept", 2), std::exception);
+  fs::remove(DataFile() + ".new");
+
+  Restart();
+  fs::rename(DataFile(), DataFile() + ".away");
+  fs::create_directory(DataFile());
+  EXPECT_THROW(DataManager::GetInt("kept"), ContentError);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  fs::remove(DataFile());
+  fs::rename(DataFile() + ".away", DataFile());
+  EXPECT_EQ(DataManager::GetInt("kept"), 1);
+}
+
 TEST_F(SavesTest, TheFileStoreLeavesFilesOutsideItsFolderAlone) {
   const std::string foreign = host.DataFolder() + "/other/data_0_file.json";
   std::filesystem::create_directory(host.DataFolder() + "/other");

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/application.h"
+#include "engine/assets/content_index.h"
 #include "engine/assets/record_json.h"
 #include "engine/preferences/preferences.h"
 
@@ -92,10 +93,14 @@ void DataManager::DeleteAll() {
 }
 
 DataManager& DataManager::Store() {
-  return Instance() ? *Instance() : GameObject::Create("DataManager").AddComponent<DataManager>();
+  if (!Instance()) GameObject::Create("DataManager").AddComponent<DataManager>();
+  // A file that could not be read must not pass for an empty one, and then be overwritten.
+  if (!Instance()->_loaded) Instance()->Load();
+  return *Instance();
 }
 
 void DataManager::Load() {
+  _loaded = false;
   _keyValueDict.clear();
   _keyStringsForFileDict.clear();
   const auto listed = ParseOrEmpty<FilePaths>(Preferences::GetString(FILE_PATH_KEY));
@@ -103,11 +108,12 @@ void DataManager::Load() {
     if (IsDataFile(path)) _keyStringsForFileDict.try_emplace(path);
   }
   for (const auto& file : _keyStringsForFileDict) LoadFile(file.first);
+  _loaded = true;
 }
 
 void DataManager::LoadFile(const std::string& path) {
   std::vector<std::string>& lines = _keyStringsForFileDict.at(path);
-  std::ifstream file(path);
+  std::istringstream file(fs::exists(path) ? ReadFile(path) : "");
   for (std::string line; std::getline(file, line);) {
     const auto entry = ParseOrEmpty<KeyValue>(line);
     if (!entry.key || _keyValueDict.contains(*entry.key)) continue;

@@ -46,4 +46,5 @@ class DataManager : public Singleton<DataManager> {
 
   std::map<std::string, KeyValueWithDetails> _keyValueDict;
   std::map<std::string, std::vector<std::string>> _keyStringsForFileDict;
+  bool _loaded = false;
 };

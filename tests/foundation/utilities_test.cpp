@@ -48,6 +48,8 @@ TEST_F(UtilitiesTest, SequencesSplitPickAndSearch) {
   EXPECT_THAT(LinqExtensions::Until(std::vector{1, 2, 3, 2}, 2), ElementsAre(1, 2));
   EXPECT_THAT(LinqExtensions::Until(seven, [](int value) { return value > 2; }),
               ElementsAre(1, 2, 3));
+  EXPECT_THROW(LinqExtensions::Until(seven, std::function<bool(int)>()), std::invalid_argument);
+  EXPECT_NO_THROW(ForEach(seven, std::function<void(int)>()));
   EXPECT_EQ(FirstSumMin(seven, itself, 2.5f), 2);
   EXPECT_EQ(FirstSumMin(seven, itself, 29), 0);
   EXPECT_EQ(ExtensionsUtils::FindMinIndex(std::vector{4, 1, 1}, itself), 1);

@@ -11,8 +11,16 @@
 
 namespace LinqExtensions {
 
+/// Whether `value` is a null pointer or an empty function.
+template <class T>
+bool IsAbsent([[maybe_unused]] const T& value) {
+  if constexpr (requires { value == nullptr; } && !std::is_empty_v<T>) return value == nullptr;
+  return false;
+}
+
 template <class Sequence, class Action>
 void ForEach(Sequence&& sequence, Action action) {
+  if (IsAbsent(action)) return;
   for (auto&& element : sequence) action(element);
 }
 
@@ -69,9 +77,7 @@ std::vector<std::vector<T>> SplitByCount(const std::vector<T>& items, int minEle
 /// The elements up to and including the first that meets `last`: a condition, or an item to equal.
 template <class T, class Last>
 std::vector<T> Until(const std::vector<T>& items, const Last& last) {
-  if constexpr (requires { last == nullptr; } && !std::is_empty_v<Last>) {
-    if (last == nullptr) throw std::invalid_argument("Until needs something to stop at");
-  }
+  if (IsAbsent(last)) throw std::invalid_argument("Until needs something to stop at");
   std::vector<T> taken;
   for (const T& item : items) {
     taken.push_back(item);

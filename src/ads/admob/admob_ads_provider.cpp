@@ -1,7 +1,7 @@
 #include "ads/admob/admob_ads_provider.h"
 
 #include "ads/constants.h"
-#include "foundation/routines/simple_coroutine.h"
+#include "ads/model/load_delay.h"
 
 namespace Zentar::Ads {
 
@@ -25,14 +25,13 @@ AdmobAdsProvider::AdmobAdsProvider(const AdmobSetting& setting)
 
 void AdmobAdsProvider::StartLoading() {
   _appOpen.LoadIfCan();
-  const Ref<SimpleCoroutine> runner = SimpleCoroutine::Create();
-  runner->GetGameObject().KeepAcrossLoads();
-  runner->Delay(kOtherFormatsDelay, [self = Ref<AdmobAdsProvider>(this)] {
-    if (!self) return;
-    self->_banner.LoadIfCan();
-    self->_interstitial.LoadIfCan();
-    self->_rewarded.LoadIfCan();
-  });
+  LoadAfter(kOtherFormatsDelay, this, &AdmobAdsProvider::LoadOtherFormats);
+}
+
+void AdmobAdsProvider::LoadOtherFormats() {
+  _banner.LoadIfCan();
+  _interstitial.LoadIfCan();
+  _rewarded.LoadIfCan();
 }
 
 }  // namespace Zentar::Ads

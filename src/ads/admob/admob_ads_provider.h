@@ -18,6 +18,7 @@ class AdmobAdsProvider : public IAdsProvider, public Tracked {
 
  private:
   void StartLoading();
+  void LoadOtherFormats();
 
   AdmobBannerAd _banner;
   AdmobInterstitialAd _interstitial;

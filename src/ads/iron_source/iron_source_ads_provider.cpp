@@ -1,6 +1,6 @@
 #include "ads/iron_source/iron_source_ads_provider.h"
 
-#include "foundation/routines/simple_coroutine.h"
+#include "ads/model/load_delay.h"
 #include "foundation/utilities/debugger.h"
 #include "services/services.h"
 
@@ -18,11 +18,7 @@ IronSourceAdsProvider::IronSourceAdsProvider(const IronSourceSetting& setting)
   _sdk.InitializationCompleted.Add(this, &IronSourceAdsProvider::OnInitializationCompleted);
   _sdk.Init(setting.id);
 
-  const Ref<SimpleCoroutine> runner = SimpleCoroutine::Create();
-  runner->GetGameObject().KeepAcrossLoads();
-  runner->Delay(kFirstLoadDelay, [self = Ref<IronSourceAdsProvider>(this)] {
-    if (self) self->StartLoading();
-  });
+  LoadAfter(kFirstLoadDelay, this, &IronSourceAdsProvider::StartLoading);
 }
 
 void IronSourceAdsProvider::OnInitializationCompleted() {

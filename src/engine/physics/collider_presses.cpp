@@ -1,10 +1,9 @@
 #include "engine/physics/collider_presses.h"
 
-#include "engine/guarded.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/tell.h"
 
 namespace {
 
@@ -15,16 +14,6 @@ GameObject* ObjectUnderPointer() {
   const std::optional<RaycastHit> hit =
       Physics::Raycast(ray.origin, ray.direction, Physics::kUnlimited, camera->CullingMask());
   return hit ? &hit->collider->GetGameObject() : nullptr;
-}
-
-void Tell(const GameObject* object, void (IPressable::*news)()) {
-  if (!object) return;
-  object->ForEachComponent<Component>([&](Component& component) {
-    auto* pressable = dynamic_cast<IPressable*>(&component);
-    if (pressable && component.IsActiveAndEnabled()) {
-      Guarded(&component, [&] { (pressable->*news)(); });
-    }
-  });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/guarded.h"
 #include "engine/input/input.h"
+#include "engine/scene/tell.h"
 #include "engine/shared.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_area.h"
@@ -31,23 +31,12 @@ TouchArea* FrontmostIn(const Transform& node, Vec2 point) {
   return area && area->Enabled() && area->Contains(point) ? area : nullptr;
 }
 
-template <class... Args>
-void Tell(const TouchArea* area, void (IPointerHandler::*message)(Args...), Args... args) {
-  if (!area) return;
-  area->GetGameObject().ForEachComponent<Component>([&](Component& component) {
-    auto* handler = dynamic_cast<IPointerHandler*>(&component);
-    if (handler && component.IsActiveAndEnabled()) {
-      Guarded(&component, [&] { (handler->*message)(args...); });
-    }
-  });
-}
-
 void Begin(const Touch& touch, std::vector<Press>& presses) {
   TouchArea* area = Ui::AreaAt(touch.position);
   const auto holdsArea = [area](const Press& press) { return press.area == area; };
   if (!area || std::any_of(presses.begin(), presses.end(), holdsArea)) return;
   presses.push_back({touch.fingerId, area});
-  Tell(area, &IPointerHandler::OnPointerDown, touch.position);
+  Tell(&area->GetGameObject(), &IPointerHandler::OnPointerDown, touch.position);
 }
 
 void Continue(const Touch& touch, std::vector<Press>& presses) {
@@ -55,12 +44,14 @@ void Continue(const Touch& touch, std::vector<Press>& presses) {
                                   [&](const Press& p) { return p.fingerId == touch.fingerId; });
   if (press == presses.end()) return;
   const Ref<TouchArea> area = press->area;
-  if (touch.phase == TouchPhase::Moved) Tell(area, &IPointerHandler::OnPointerMove, touch.position);
+  const Ref<GameObject> object = area ? &area->GetGameObject() : nullptr;
+  if (touch.phase == TouchPhase::Moved)
+    Tell(object, &IPointerHandler::OnPointerMove, touch.position);
   if (!touch.IsOver()) return;
   presses.erase(press);
   const bool clicked = touch.phase == TouchPhase::Ended && Ui::AreaAt(touch.position) == area;
-  Tell(area, &IPointerHandler::OnPointerUp);
-  if (clicked) Tell(area, &IPointerHandler::OnPointerClick);
+  Tell(object, &IPointerHandler::OnPointerUp);
+  if (clicked) Tell(object, &IPointerHandler::OnPointerClick);
 }
 
 }  // namespace

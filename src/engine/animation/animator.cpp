@@ -24,8 +24,6 @@ void Animator::Play(int state) {
   if (const auto* entry = FindByHash(_states, state)) Enter(entry->first);
 }
 
-bool Animator::HasState(int state) const { return FindByHash(_states, state) != nullptr; }
-
 float Animator::NormalizedTime() const {
   if (!CurrentClip()) return 0;
   const float length = CurrentClip()->Length();

@@ -22,7 +22,6 @@ class Animator : public ClipPlayer {
   /// Enters the state and shows its first pose. Does nothing for the current state, for an unknown
   /// one, or on an inactive object.
   void Play(int state);
-  bool HasState(int state) const;
   /// The hash of the current state's name, or of "" while there is none.
   int CurrentState() const { return Hash(_state); }
   /// The time in the state, in lengths of its clip; it runs on past 1.

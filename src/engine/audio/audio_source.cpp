@@ -20,19 +20,9 @@ void AudioSource::PlayClipAtPoint(const Asset<AudioClip>& clip, Vec3, float volu
   if (clip) Mixer().Play({.clip = clip, .settings = {.volume = Clamp01(volume)}});
 }
 
-void AudioSource::SetVolume(float volume) {
-  _volume = volume;
-  AdjustVoice();
-}
-
-void AudioSource::SetPitch(float pitch) {
-  _pitch = pitch;
-  AdjustVoice();
-}
-
 void AudioSource::SetLoop(bool loop) {
   _loop = loop;
-  AdjustVoice();
+  Mixer().Adjust(_voice, Settings(_voicePitchFactor));
 }
 
 void AudioSource::PlayDelayed(float seconds) {
@@ -81,5 +71,3 @@ bool AudioSource::CanSound() const {
 VoiceSettings AudioSource::Settings(float pitchFactor) const {
   return {Clamp01(_volume), std::max(_pitch * pitchFactor, kLowestPitch), _loop};
 }
-
-void AudioSource::AdjustVoice() { Mixer().Adjust(_voice, Settings(_voicePitchFactor)); }

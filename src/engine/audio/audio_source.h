@@ -14,12 +14,9 @@ class AudioSource : public Component {
   const Asset<AudioClip>& Clip() const { return _clip; }
   void SetClip(Asset<AudioClip> clip) { _clip = std::move(clip); }
 
-  /// A change of these reaches the sound that `Play` started, but no one-shot under way.
   float Volume() const { return _volume; }
-  float Pitch() const { return _pitch; }
   bool Loop() const { return _loop; }
-  void SetVolume(float volume);
-  void SetPitch(float pitch);
+  /// Reaches the sound that `Play` started, but no one-shot under way.
   void SetLoop(bool loop);
 
   /// Starts the source's clip, from its beginning if it was playing.
@@ -41,7 +38,6 @@ class AudioSource : public Component {
  private:
   bool CanSound() const;
   VoiceSettings Settings(float pitchFactor) const;
-  void AdjustVoice();
 
   Asset<AudioClip> _clip;
   float _volume = 1;

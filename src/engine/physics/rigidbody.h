@@ -47,7 +47,6 @@ class Rigidbody : public FlyingBody {
   Vec3 Velocity() const { return _velocity; }
   void SetVelocity(Vec3 velocity) { _velocity = velocity; }
   /// Degrees a second about each world axis.
-  Vec3 AngularVelocity() const { return _angularVelocity; }
   void SetAngularVelocity(Vec3 degreesPerSecond) { _angularVelocity = degreesPerSecond; }
 };
 
@@ -56,7 +55,6 @@ class Rigidbody2D : public FlyingBody {
  public:
   Vec2 Velocity() const { return Vec2(_velocity); }
   void SetVelocity(Vec2 velocity) { _velocity = {velocity, 0}; }
-  float AngularVelocity() const { return _angularVelocity.z; }
   void SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = kForward * degreesPerSecond;
   }

@@ -19,7 +19,6 @@ class World {
   void RefreshActivity(const std::vector<Transform*>& trees);
 
   /// The scene that takes new objects without a parent.
-  const std::string& ActiveScene() const { return _activeScene; }
   void SetActiveScene(std::string name) { _activeScene = std::move(name); }
   /// The top objects of the loaded scenes and those kept across loads, oldest first.
   std::vector<GameObject*> Roots() const;

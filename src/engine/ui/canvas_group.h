@@ -6,8 +6,6 @@
 /// Fades all that stands on its object and below it.
 class CanvasGroup : public UiElement {
  public:
-  float Alpha() const { return _alpha; }
-  void SetAlpha(float alpha) { _alpha = alpha; }
   void Paint(Overlay&, Color& tint) override { tint.a *= Clamp01(_alpha); }
 
  protected:

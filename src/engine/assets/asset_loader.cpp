@@ -21,7 +21,7 @@ void Continue(const AssetHandle& handle, std::function<bool()> step) {
   MainThread::Post([handle, step = std::move(step)] {
     try {
       if (!step()) return Continue(handle, step);
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
       handle->error = error.what();
       Log::Warning("{}", handle->error);
       AssetLoader::Release(handle);

@@ -101,15 +101,14 @@ TEST_F(LongGunsTest, AnAutomaticShotgunIsDraggedAndEmptiesItselfAtOnePull) {
 }
 
 TEST_F(LongGunsTest, AShotgunHiddenDuringItsReloadFinishesItLater) {
-  SpawnGun(R"({"extends": "SHOTGUN_1"})");
-  Run(R"(call test.Load
-         until test:*.IsBusy == false
-         call test.Reload
+  Run(R"(include weapons/show.steps SHOTGUN_1
+         include weapons/simulator/rack.steps
+         call weapon.Reload
          wait 0.5
-         set test.active false
+         set weapon.active false
          wait 0.5
-         set test.active true
-         until test:*.Reloading == false
+         set weapon.active true
+         until weapon:*.Reloading == false
          expect loader.active == false)");
 }
 

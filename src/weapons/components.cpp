@@ -8,6 +8,7 @@
 #include "weapons/belts/machine_gun_gun_auto_simulator.h"
 #include "weapons/bolts/american_riffle_bolt_carrier.h"
 #include "weapons/bolts/simple_bolt_carrier.h"
+#include "weapons/bomb/bomb.h"
 #include "weapons/catalogue/weapons_manager.h"
 #include "weapons/effects/instant_slow.h"
 #include "weapons/effects/markers.h"
@@ -23,6 +24,7 @@
 #include "weapons/revolver/revolver_auto_simulator.h"
 #include "weapons/shotgun/shell_tube.h"
 #include "weapons/shotgun/shot_gun_auto_simulator.h"
+#include "weapons/saber/saber_display.h"
 #include "weapons/simulators/rifle_auto_simulators.h"
 #include "weapons/sniper/sniper.h"
 #include "weapons/sniper/sniper_auto_simulator.h"
@@ -50,6 +52,11 @@ void RegisterWeaponComponents() {
   RegisterComponent<Ak47BoltCarrier>("Ak47BoltCarrier");
   RegisterComponent<SimpleBoltCarrier>("SimpleBoltCarrier");
   RegisterComponent<AmericanRiffleBoltCarrier>("AmericanRiffleBoltCarrier");
+
+  RegisterComponent<Bomb>("Bomb");
+  RegisterComponent<Saber>("Saber");
+  RegisterComponent<SaberDisplay>("SaberDisplay");
+  RegisterComponent<SaberLight>("SaberLight");
 
   RegisterComponent<WeaponsManager>("WeaponsManager");
 

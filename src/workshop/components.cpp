@@ -9,6 +9,7 @@
 #include "workshop/panels/builders_panel.h"
 #include "workshop/review/review_match_calculator.h"
 #include "workshop/simulation/gun_simulation_panel.h"
+#include "workshop/simulation/saber_simulation_panel.h"
 #include "workshop/tools/color_tile_ui.h"
 #include "workshop/tools/icon_creator.h"
 #include "workshop/tools/next_previous_panel.h"
@@ -19,6 +20,7 @@ void RegisterWorkshopComponents() {
   RegisterComponent<LevelManager>("Build.LevelManager");
   RegisterComponent<UIManager>("Build.UIManager");
   RegisterComponent<GunSimulationPanel>("Build.GunSimulationPanel");
+  RegisterComponent<SaberSimulationPanel>("Build.SaberSimulationPanel");
 
   RegisterComponent<BulletTileUI>("Build.BulletTileUI");
   RegisterComponent<FixedTileBasedBulletsUIController>("Build.FixedTileBasedBulletsUIController");

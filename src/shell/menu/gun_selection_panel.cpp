@@ -96,6 +96,8 @@ void GunSelectionPanel::OnShow() {
   for (WeaponTileUI* tile : _content->GetGameObject().GetComponentsInChildren<WeaponTileUI>()) {
     if (weapon && EntryOf(*tile).Id() == weapon->Id()) tile->SetTheTransferGun(*weapon);
   }
+  // Lending took the weapon out of its preview, without which a saber is a bare hilt.
+  if (_currentTile) _currentTile->ActivatePreview(true);
   CameraController& camera = *CameraController::Instance();
   camera.ChangeSizeTo(camera.NormalOrthographicSize(), CurveTransition::EaseInAndOut, kZoomOutTime);
 }

@@ -60,6 +60,7 @@ void UIManager::Describe(Fields& fields) {
   Core::UIManager::Describe(fields);
   fields.Add("_backBtn", _backBtn);
   fields.Add("_backBtnText", _backBtnText);
+  fields.Add("_bounceBtn", _bounceBtn);
   fields.Add("_buildToggle", _buildToggle);
   fields.Add("_simulationPanels", _simulationPanels);
 }
@@ -82,7 +83,9 @@ void UIManager::OnCreate() {
 void UIManager::OnFrame() {
   if (Input::KeyDown(Key::Escape)) OnClickBack();
   const Weapon* weapon = LevelManager::Instance()->GetWeapon();
-  _backBtn->SetInteractable(weapon && !weapon->IsInTransition());
+  const bool mayLeave = weapon && !weapon->IsInTransition();
+  _backBtn->SetInteractable(mayLeave);
+  _bounceBtn->SetInteractable(mayLeave);
 }
 
 void UIManager::OnShowed() {

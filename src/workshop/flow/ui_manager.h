@@ -46,6 +46,7 @@ class UIManager : public Core::UIManager {
 
   Ref<Button> _backBtn;
   Ref<Text> _backBtnText;
+  Ref<Button> _bounceBtn;
   Ref<ShowHidable> _buildToggle;
   std::vector<Ref<SimulationPanel>> _simulationPanels;
 };

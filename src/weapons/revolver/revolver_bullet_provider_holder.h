@@ -12,8 +12,13 @@ class RevolverBulletProviderHolder : public BulletProviderHolder {
 
   RevolverBarrel& Barrel() const { return *_barrel; }
   Transform& Switch() const { return *_switch; }
-  /// Null before the first frame.
+  /// The latch's and the crane's; null before the first frame.
   TapInteractionDetector* SwitchTapInteractionDetector() const { return _switchDetector; }
+  LinearInteractionDetector* GetLinearInteractionDetector() const {
+    return _linearInteractionDetector;
+  }
+  /// Whether a drag along that detector's axis goes upwards, and so shuts the crane.
+  bool IsDragAxisUp() const { return _direction == TransformDirection::Up; }
 
   /// Open, the cylinder can be worked; shut, the trigger and the hammer can.
   bool IsOpen() const { return _isOpen; }

@@ -126,10 +126,12 @@ void GunSimulationPanel::UpdateButtons() {
 
 void GunSimulationPanel::UpdateReloadButton() {
   if (!_simulator) return;
-  // A magazine reads as empty while it is being changed, which is no reason to offer a reload.
-  const bool changing = _gun->Reloading() && !_simulator->CanReload();
-  if (StoredRounds(*_gun) == 0) {
-    if (!changing) reloadBtn->SetShown(true);
+  if (_gun->Reloading()) {
+    // A magazine reads as empty while it is being changed, which is no reason to offer a reload.
+    // A revolver with its crane out waits for one, however full it is.
+    if (CanReload()) reloadBtn->SetShown(true);
+  } else if (StoredRounds(*_gun) == 0) {
+    reloadBtn->SetShown(true);
   } else if (StoredRounds(*_gun) == StoreCapacity(*_gun)) {
     reloadBtn->SetShown(false);
   }

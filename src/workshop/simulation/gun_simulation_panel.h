@@ -35,9 +35,10 @@ class GunSimulationPanel : public SimulationPanel {
 
  private:
   bool IsReady() const;
-  bool CanReload() const { return IsReady() && _simulator->CanReload(); }
-  bool CanLoad() const { return IsReady() && _simulator->HasLoad() && _simulator->CanLoad(); }
-  bool CanSwitch() const { return IsReady() && _simulator->CanSwitch(); }
+  bool IsIdle() const { return IsReady() && !_simulator->IsBusy(); }
+  bool CanReload() const { return IsIdle() && _simulator->CanReload(); }
+  bool CanLoad() const { return IsIdle() && _simulator->HasLoad() && _simulator->CanLoad(); }
+  bool CanSwitch() const { return IsIdle() && _simulator->CanSwitch(); }
 
   void Listen();
   void StopListening();

@@ -9,11 +9,11 @@ import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
 const PARALLEL_JOBS = 4;
-// The first row that fits a picture's name. Lossy coding would fray a font's edges and leave blocks
-// in a backdrop's soft light.
+// The first row that fits a picture's path. Lossy coding would fray a font's edges, leave blocks in
+// a backdrop's soft light, and bleed a pattern's channels into each other.
 const WEBP_OPTIONS = [
   [/\.font\.png$/, '-lossless', '-exact'],
-  [/Backdrop\.png$/, '-near_lossless', '60'],
+  [/Backdrop\.png$|\/patterns\//, '-near_lossless', '60'],
   [/./, '-q', '90', '-sharp_yuv'],
 ];
 

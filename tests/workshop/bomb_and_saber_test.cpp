@@ -1,6 +1,9 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "shell/scenes/game_manager.h"
 #include "support/game_test.h"
 #include "weapons/bomb/bomb.h"
+#include "weapons/saber/saber.h"
 #include "workshop/skins/skin_builder.h"
 
 namespace {
@@ -23,6 +26,17 @@ TEST_F(BombAndSaberTest, TheBladeGlowsInItsSkinsColourAtOnceAndAfterARestart) {
 
   Run("restart\n include continue.steps\n until Gun_SABER_1.active == true\n wait 0.1");
   EXPECT_EQ(GlowOf("blade/glow"), red);
+}
+
+TEST_F(BombAndSaberTest, WithoutAnAdASpentSaberStaysSpent) {
+  // No ads are ever loaded in this scene.
+  player.Launch("Developer");
+  Saber::SetCharge(0.1f);
+  GameManager::SetBuildLoadGunDetails({"SABER_1", nullptr});
+  Scenes::Load("Developer");
+  Run("until saber-panel/recharge.active == true\n wait 0.5\n tap saber-panel/recharge\n wait 0.5\n"
+      "expect header/title.text == \"No Ads\"");
+  EXPECT_TRUE(Saber::IsSpent());
 }
 
 TEST_F(BombAndSaberTest, ABombHiddenAtAnyMomentOfItsCycleComesBackAsItWas) {

@@ -39,7 +39,8 @@ void RewardLabel::Describe(Fields& fields) {
   fields.Add("_pointer", _pointer);
   fields.Add("_size", _size);
   fields.Add("_gap", _gap);
-  fields.Add("_margin", _margin);
+  fields.Add("_freeFrom", _free.min);
+  fields.Add("_freeTo", _free.max);
 }
 
 void RewardLabel::OnFirstFrame() {
@@ -56,7 +57,7 @@ void RewardLabel::OnFirstFrame() {
 }
 
 float RewardLabel::Clutter(Rect area) const {
-  float clutter = kHeavy * (Overlap(area, area) - Overlap(area, {_margin, 1.f - _margin}));
+  float clutter = kHeavy * (Overlap(area, area) - Overlap(area, _free));
   for (const SceneObject* object : Scenes::FindAll<SceneObject>()) {
     const float weight = dynamic_cast<const Enemy*>(object) ? kHeavy : 1;
     clutter += weight * Overlap(area, OnScreen(*object, Rect::Around(Vec2(0), kObjectSize)));

@@ -22,8 +22,8 @@ class RewardLabel : public Component {
   Vec2 _size{1};
   /// From the target's middle to the plate's edge.
   float _gap = 0.3f;
-  /// The share of the screen, at each edge, that is left to the controls.
-  Vec2 _margin{0};
+  /// The part of the screen that is clear of the turret and the controls.
+  Rect _free{Vec2(0), Vec2(1)};
 
   std::optional<Rect> _area;
 };

@@ -162,6 +162,13 @@ TEST_F(DressingTest, TheSkinButtonIsLockedOnlyUntilTheWorkshopHides) {
       "expect random-skin:Button.interactable == true");
 }
 
+TEST_F(DressingTest, AnUnreadableReviewTimeDoesNotKeepThePlayerInBuildMode) {
+  PrefManager::SetString("LastReviewed", "rubbish");
+  Show("RIFLE_1");
+  Run("include dressing/begin.steps\n include dressing/finish.steps");
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("LastReviewed")));
+}
+
 TEST_F(DressingTest, WithoutAnAdNoSkinsAreAdded) {
   PrefManager::SetInt("RIFLE_1_Skin_uses", 0);
   Show("RIFLE_1");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/ref.h"
-#include "foundation/utilities/date_time.h"
 
 namespace Zentar::Ads {
 
@@ -9,10 +8,6 @@ namespace Zentar::Ads {
 class AdsShower : public Tracked {
  protected:
   AdsShower() = default;
-
-  /// The earliest time while there is none. A damaged one is reported and replaced by that, so that
-  /// it can't stop the tap or the load that asked for an ad.
-  static DateTime StoredTime(const char* key);
 };
 
 }  // namespace Zentar::Ads

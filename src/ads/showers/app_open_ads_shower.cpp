@@ -24,6 +24,8 @@ void AppOpenAdsShower::ShowIfCan(AppOpenAd& ad) {
   PrefManager::SetTime(kLastShowedKey, DateTime::Now());
 }
 
-DateTime AppOpenAdsShower::LastShowed() const { return StoredTime(kLastShowedKey); }
+DateTime AppOpenAdsShower::LastShowed() const {
+  return PrefManager::GetTimeOrReset(kLastShowedKey);
+}
 
 }  // namespace Zentar::Ads

@@ -4,6 +4,7 @@
 
 #include "ads/model/ad.h"
 #include "ads/showers/ads_shower.h"
+#include "foundation/utilities/date_time.h"
 
 namespace Zentar::Ads {
 

@@ -31,7 +31,9 @@ void BannerAdsShower::Hide() {
   SetCurrentBanner(nullptr);
 }
 
-DateTime BannerAdsShower::MinTimeBannerCanShow() const { return StoredTime(kPauseEndKey); }
+DateTime BannerAdsShower::MinTimeBannerCanShow() const {
+  return PrefManager::GetTimeOrReset(kPauseEndKey);
+}
 
 void BannerAdsShower::SetCurrentBanner(BannerAd* banner) {
   if (_currentBanner) {

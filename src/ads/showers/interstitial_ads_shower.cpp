@@ -31,7 +31,9 @@ bool InterstitialAdsShower::IsAvailable(const std::string& key) const {
   return DateTime::Now() - LastShowed() >= kSpacing && GetPass(key) <= 0;
 }
 
-DateTime InterstitialAdsShower::LastShowed() const { return StoredTime(kLastShowedKey); }
+DateTime InterstitialAdsShower::LastShowed() const {
+  return PrefManager::GetTimeOrReset(kLastShowedKey);
+}
 
 void InterstitialAdsShower::Pass(const std::string& key) {
   if (const auto found = _keyVsPass.find(key); found != _keyVsPass.end()) --found->second;

@@ -5,6 +5,7 @@
 
 #include "ads/model/ads_provider.h"
 #include "ads/showers/ads_shower.h"
+#include "foundation/utilities/date_time.h"
 
 namespace Zentar::Ads {
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/errors.h"
+#include "engine/log.h"
 #include "engine/preferences/preferences.h"
 
 namespace PrefManager {
@@ -40,6 +41,16 @@ DateTime GetTime(const std::string& key, std::optional<DateTime> time) {
     throw ContentError("the preference \"" + key + "\" is not a time");
   }
   return DateTime(ticks);
+}
+
+DateTime GetTimeOrReset(const std::string& key) {
+  try {
+    return GetTime(key, DateTime());
+  } catch (const ContentError& error) {
+    Log::Warning("{}", error.what());
+    SetTime(key, DateTime());
+    return DateTime();
+  }
 }
 
 void SetTime(const std::string& key, DateTime time) { SetLong(key, time.Ticks()); }

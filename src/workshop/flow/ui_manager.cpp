@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kBackText = "BACK";
 constexpr const char* kFinishText = "FINISH";
+constexpr const char* kLeavingAdKey = "BACK";
 constexpr float kCameraMoveTime = 0.7f;
 
 template <class T>
@@ -114,7 +115,7 @@ void UIManager::SetBuildMode(bool on) {
 }
 
 void UIManager::BackOutOfBuildMode() {
-  OfferInterstitial("BUILD");
+  OfferInterstitial(BuildersPanel::kAdKey);
   SetBuildMode(false);
   _backBtnText->SetText(kBackText);
   ReviewMatchCalculatorExtensions::TryShowAppReview(*ReviewMatchCalculator::Instance());
@@ -123,7 +124,7 @@ void UIManager::BackOutOfBuildMode() {
 void UIManager::BackToMenu() {
   GameManager::SetMenuDetails({LevelManager::Instance()->GetWeaponTransfer()});
   AddictiveSceneManager::Instance()->Show(SceneNames::kMainMenu);
-  OfferInterstitial("BACK");
+  OfferInterstitial(kLeavingAdKey);
 }
 
 }  // namespace Build

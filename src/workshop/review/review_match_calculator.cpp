@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/game_time.h"
+#include "foundation/utilities/saturating_add.h"
 #include "shell/review/reviewer.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/skins/skin_builder.h"
@@ -37,9 +38,10 @@ void ReviewMatchCalculator::Describe(Fields& fields) {
 }
 
 void ReviewMatchCalculator::OnEnable() {
-  Build::LevelManager::Showed().Add(this, [] { SetGunOpenCount(GunOpenCount() + 1); });
+  Build::LevelManager::Showed().Add(this,
+                                    [] { SetGunOpenCount(SaturatingAdd(GunOpenCount(), 1)); });
   Build::SkinBuilder::RandomCamoApplied.Add(
-      this, [](Build::SkinBuilder&) { SetRandomCamoCount(RandomCamoCount() + 1); });
+      this, [](Build::SkinBuilder&) { SetRandomCamoCount(SaturatingAdd(RandomCamoCount(), 1)); });
 }
 
 void ReviewMatchCalculator::OnDisable() {

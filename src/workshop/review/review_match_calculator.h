@@ -25,7 +25,7 @@ class ReviewMatchCalculator : public Singleton<ReviewMatchCalculator> {
   static void SetRandomCamoCount(int count) { PrefManager::SetInt("RandomCamoCount", count); }
   static int NextConstraint() { return PrefManager::GetInt("NextConstraint"); }
   static void SetNextConstraint(int index) { PrefManager::SetInt("NextConstraint", index); }
-  static DateTime LastReviewed() { return PrefManager::GetTime("LastReviewed", DateTime()); }
+  static DateTime LastReviewed() { return PrefManager::GetTimeOrReset("LastReviewed"); }
   static void SetLastReviewed(DateTime time) { PrefManager::SetTime("LastReviewed", time); }
 
   bool CanShow() const;

@@ -3,11 +3,13 @@
 #include "ads/ads_manager.h"
 #include "foundation/utilities/debugger.h"
 #include "shell/locks/global_handler.h"
+#include "shell/locks/rewarded_offer.h"
 #include "shell/panels/pop_up_panel.h"
 
-using Zentar::Ads::AdsManager;
-
 namespace {
+
+constexpr RewardedOffer kOffer{"LOCKED", "WATCH AD TO UNLOCK?", "NO ADS",
+                               "NO ADS, PLEASE TRY LATER"};
 
 /// What the unlock needs of an item, which may be gone by the time the ad ends.
 class RememberedItem : public ILockable {
@@ -23,6 +25,14 @@ class RememberedItem : public ILockable {
   LockDetails _details;
 };
 
+ItemUnlockHandler::Completed UnlockOnReward(const ILockable& item,
+                                            ItemUnlockHandler::Completed completed) {
+  return [kept = RememberedItem(item), completed](bool rewarded) {
+    if (rewarded) GlobalHandler::UnlockTheItemDirectly(kept);
+    Invoke(completed, rewarded);
+  };
+}
+
 }  // namespace
 
 ItemUnlockHandler::ItemUnlockHandler() : _popUpPanel(Core::UIService::GetPanel<PopUpPanel>()) {}
@@ -32,20 +42,9 @@ void ItemUnlockHandler::UnlockWithVideoAds(const ILockable& item, Completed comp
     Debugger::LogError("item not fully locked and you are trting to unlock???");
     throw InvalidOperation("No ad unlocks " + item.Id());
   }
-  if (!AdsManager::Instance()->IsRewardedAvailable()) {
-    if (_popUpPanel) _popUpPanel->ShowAsInfo("NO ADS", "NO ADS, PLEASE TRY LATER");
-    return Invoke(completed, false);
-  }
-  if (!_popUpPanel) return ShowVideoAndUnlock(item, completed);
-  _popUpPanel->ShowAsConfirmation("LOCKED", "WATCH AD TO UNLOCK?",
-                                  [kept = RememberedItem(item), completed](bool yes) {
-                                    if (yes) ShowVideoAndUnlock(kept, completed);
-                                  });
+  kOffer.Make(_popUpPanel, UnlockOnReward(item, std::move(completed)));
 }
 
 void ItemUnlockHandler::ShowVideoAndUnlock(const ILockable& item, Completed completed) {
-  AdsManager::Instance()->ShowRewarded([kept = RememberedItem(item), completed](bool rewarded) {
-    if (rewarded) GlobalHandler::UnlockTheItemDirectly(kept);
-    Invoke(completed, rewarded);
-  });
+  Zentar::Ads::AdsManager::Instance()->ShowRewarded(UnlockOnReward(item, std::move(completed)));
 }

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "engine/routines/waits.h"
 #include "foundation/saves/uses_handler.h"
+#include "shell/locks/rewarded_offer.h"
 #include "shell/panels/pop_up_panel.h"
 #include "shell/panels/shared_ui_manager.h"
 #include "workshop/flow/level_manager.h"
@@ -12,6 +13,8 @@ using Zentar::Ads::AdsManager;
 namespace {
 
 constexpr int kUsesPerAd = 72;
+constexpr RewardedOffer kMoreSkins{"LOCKED", "WATCH AD TO UNLOCK SKIN BUILDER?", "NO ADS",
+                                   "NO ADS AT THIS TIME, PLEASE TRY LATER"};
 // Opening build mode with few passes left tops them up, so that a short visit ends without an ad.
 constexpr int kFewPasses = 4;
 constexpr int kFreshPasses = 7;
@@ -29,19 +32,6 @@ Weapon* ReadyWeapon() {
   const Build::LevelManager* level = Build::LevelManager::Instance();
   Weapon* weapon = level ? level->GetWeapon() : nullptr;
   return weapon && weapon->Initialized() ? weapon : nullptr;
-}
-
-void AskForRewardedAd(const std::function<void(bool)>& completed) {
-  PopUpPanel* popUp = SharedUIManager::Panel<PopUpPanel>();
-  if (!AdsManager::Instance()->IsRewardedAvailable()) {
-    if (popUp) popUp->ShowAsInfo("NO ADS", "NO ADS AT THIS TIME, PLEASE TRY LATER");
-    return completed(false);
-  }
-  const auto answer = [completed](bool yes) {
-    if (yes) AdsManager::Instance()->ShowRewarded(completed);
-  };
-  if (!popUp) return answer(true);
-  popUp->ShowAsConfirmation("LOCKED", "WATCH AD TO UNLOCK SKIN BUILDER?", answer);
 }
 
 }  // namespace
@@ -125,7 +115,8 @@ void BuildersPanel::RandomCamoButtonOnClicked(CounterButton& button) {
 }
 
 void BuildersPanel::AddUsesForBuilder() {
-  AskForRewardedAd(
+  kMoreSkins.Make(
+      SharedUIManager::Panel<PopUpPanel>(),
       [panel = Ref<BuildersPanel>(this), usesId = _skinBuilder->RandomCamoUsesId()](bool rewarded) {
         if (!rewarded) return;
         UsesHandler::AddUsesCount(usesId, kUsesPerAd);

@@ -70,6 +70,15 @@ Routine WeaponTileUI::AwaitWeapon() {
 
 void WeaponTileUI::CreateWeapon(Weapon& prefab) {
   SetTheTransferGun(*Instantiate(prefab, Vec3(0), Quat()));
+  StartPreview();
+}
+
+void WeaponTileUI::CreateUntrackedWeapon(Weapon& prefab) {
+  _weapon = Instantiate(prefab, Vec3(0), Quat());
+  StartPreview();
+}
+
+void WeaponTileUI::StartPreview() {
   _weapon->GetGameObject().SetName("Gun_" + _weaponInfos->Infos().Id());
   _weapon->SetPreviewMode(true);
   _weapon->Init();

@@ -27,6 +27,8 @@ class WeaponTileUI : public ActivableTileUI, public ITrackableObject, public IPr
   Ref<Weapon> GetTransferGun();
   /// Takes the weapon onto the tile, at the scale that its catalogue entry gives.
   void SetTheTransferGun(Weapon& weapon);
+  /// Makes a weapon that does not follow the tile, but stays at the world's origin.
+  void CreateUntrackedWeapon(Weapon& prefab);
   void ActivatePreview(bool enable);
 
   void OnBtnClick() { Clicked.Raise(*this); }
@@ -44,6 +46,7 @@ class WeaponTileUI : public ActivableTileUI, public ITrackableObject, public IPr
  private:
   Routine AwaitWeapon();
   void CreateWeapon(Weapon& prefab);
+  void StartPreview();
   void Carry(GameObject& object);
 
   Ref<GameObject> _loadingIcon;

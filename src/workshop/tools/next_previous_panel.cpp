@@ -27,8 +27,10 @@ void NextPreviousPanel::OnFrame() {
 
 const WeaponInfos* NextPreviousPanel::Neighbour(int places) const {
   const Weapon* weapon = LevelManager::Instance()->GetWeapon();
-  for (size_t i = 0; weapon && i < _guns.size(); ++i) {
-    if (_guns[i].Id() == weapon->Id() && i + places < _guns.size()) return &_guns[i + places];
+  const int count = static_cast<int>(_guns.size());
+  for (int i = 0; weapon && i < count; ++i) {
+    const int next = i + places;
+    if (_guns[i].Id() == weapon->Id() && next >= 0 && next < count) return &_guns[next];
   }
   return nullptr;
 }

@@ -1,6 +1,8 @@
 #include "services/notifications/local_notification_scheduler.h"
 #include "shell/locks/item_unlock_handler.h"
+#include "shell/locks/lockable_button.h"
 #include "shell/panels/confirmation_pop_up.h"
+#include "shell/panels/info_panel.h"
 #include "shell/panels/pop_up_panel.h"
 #include "shell/panels/shared_ui_manager.h"
 #include "shell/reminders/notification_manager.h"
@@ -21,14 +23,41 @@ TEST_F(ShellTest, AnAnswerMayOpenTheNextPopUpAndTooManyButtonsChangeNothing) {
       "false");
 }
 
-TEST_F(ShellTest, EscapeAnswersAPlainConfirmationWithOneNo) {
+TEST_F(ShellTest, APlainConfirmationAnswersOnceAndEscapeMeansNo) {
   auto& question = *Spawn(R"({"extends": "Screen", "children": {"question": {"extends": "Modal",
     "ConfirmationPopUp": {"anim": ".", "_titleTxt": "title", "_messageTxt": "title"}}}})")
                         .GetComponentInChildren<ConfirmationPopUp>(Inactive::Include);
   std::vector<bool> answers;
-  question.Show("TITLE", "MESSAGE", [&](bool yes) { answers.push_back(yes); });
-  Run("wait 0.5\n key Escape\n key Escape\n until question.active == false");
-  EXPECT_THAT(answers, testing::ElementsAre(false));
+  for (const std::string reply : {"key Escape\n", "call question.OnClickPositive\n"}) {
+    question.Show("TITLE", "MESSAGE", [&](bool yes) { answers.push_back(yes); });
+    Run("wait 0.5\n" + reply + reply + "until question.active == false");
+  }
+  EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+TEST_F(ShellTest, TheInfoPageClosesOnEscapeAndLeadsToThePrivacyPolicy) {
+  const Animator& animator = *Spawn(R"({"InfoPanel": {"infoAnimator": "."},
+    "Animator": {"states": {"Idle": {}}, "start": "Idle", "parameters": {"Show": false}}})")
+                                  .GetComponent<Animator>();
+  Run("call test.ShowInfo\n wait 0.1");
+  EXPECT_TRUE(animator.GetBool(Animator::Hash("Show")));
+  Run("call test.InfoLinkPrivacy\n expect host:link contains privacy\n key Escape");
+  EXPECT_FALSE(animator.GetBool(Animator::Hash("Show")));
+}
+
+TEST_F(ShellTest, ALockableButtonShowsItsLockAndReportsTapsEitherWay) {
+  auto& button = *Spawn(R"({"extends": "Screen", "children": {"button": {
+    "RectTransform": {"size": [200, 200]}, "TouchArea": {},
+    "LockableButton": {"_lockEffects": ["lock"]}, "children": {"lock": {}}}}})")
+                      .GetComponentInChildren<LockableButton>();
+  int taps = 0;
+  button.Clicked.Add(&button, [&](LockableButton&) { ++taps; });
+  for (const bool locked : {false, true}) {
+    button.SetLocked(locked);
+    Run("wait 0.1\n tap button");
+    EXPECT_EQ(FindObject("lock")->ActiveSelf(), locked);
+  }
+  EXPECT_EQ(taps, 2);
 }
 
 struct Item : ILockable {
@@ -38,7 +67,7 @@ struct Item : ILockable {
   LockDetails details{.preLocked = true, .hasVideoUnLock = true};
 };
 
-TEST_F(ShellTest, AnUnlockReportsFalseWithoutAnAdAndNothingWhenDeclined) {
+TEST_F(ShellTest, AnUnlockReportsFalseWithoutAnAdTrueAfterOneAndNothingWhenDeclined) {
   std::vector<bool> reports;
   const auto unlock = [&] {
     ItemUnlockHandler().UnlockWithVideoAds(Item(), [&](bool done) { reports.push_back(done); });
@@ -52,6 +81,10 @@ TEST_F(ShellTest, AnUnlockReportsFalseWithoutAnAdAndNothingWhenDeclined) {
   unlock();
   Run("wait 0.5\n expect popUp/window/header/title.text == LOCKED\n tap options/no\n wait 0.5");
   EXPECT_THAT(reports, testing::ElementsAre(false));
+
+  unlock();
+  Run("wait 0.5\n tap options/yes\n until AdRewarded.active == true\n tap CloseAd\n wait 0.5");
+  EXPECT_THAT(reports, testing::ElementsAre(false, true));
 }
 
 TEST_F(ShellTest, RemindersAreForTomorrowEveningAndInThreeDays) {

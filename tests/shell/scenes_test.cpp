@@ -3,13 +3,14 @@
 #include "engine/game_time.h"
 #include "foundation/panels/panel.h"
 #include "shell/loading_screens/screen_manager.h"
+#include "shell/loading_screens/simple_progress_bar.h"
 #include "shell/scenes/addictive_scene_manager.h"
 #include "shell/scenes/scene_loader.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
-using ScenesTest = EngineTest;
+using ScenesTest = GameTest;
 
 struct RecordingPanel : Core::Panel, SceneLoader::ISceneLoaderListener {
   void SetUp(bool, const std::string&) override {
@@ -40,6 +41,17 @@ TEST_F(ScenesTest, ProgressOnlyRisesToOneWheneverTheDataIsReady) {
     EXPECT_TRUE(std::is_sorted(panel.reports.begin(), panel.reports.end()));
     EXPECT_GE(panel.reports.rbegin()[1], 0.15f) << "the lowest cap";
     EXPECT_EQ(panel.reports.back(), 1);
+  }
+}
+
+TEST_F(ScenesTest, OnlyALoadThatAllowsItShowsAnAppOpenAdAndEndsBehindIt) {
+  player.Launch();
+  Run("include to_menu.steps\n wait 10");
+  for (const bool allowed : {false, true}) {
+    SceneLoader::LoadScene("Empty", LoadSceneMode::Additive, {.appOpenAds = allowed, .minTime = 6});
+    Run("until loadingPanel/continue.active == true\n wait 0.5");
+    Run(allowed ? "tap CloseAd" : "expect CloseAd.active == false");
+    Run("wait 0.5\n expect CloseAd.active == false\n include continue.steps");
   }
 }
 
@@ -83,6 +95,24 @@ TEST_F(ScenesTest, TheStandAloneLoaderOutlivesItsSceneAndHoldsTheTarget) {
   EXPECT_TRUE(hasArrived() && LoadingSceneManager::Instance());
   Play(0.5f);
   EXPECT_FALSE(LoadingSceneManager::Instance());
+}
+
+TEST_F(ScenesTest, TheStandAloneBarsShowTheirPercentages) {
+  auto& bar = *Spawn(R"({"WorldText": {}, "SimpleProgressBar": {"_handle": ".", "_txt": "."}})")
+                   .GetComponent<SimpleProgressBar>();
+  for (const auto& [value, text] :
+       {std::pair{0.125f, "Downloading 12%"}, {0.375f, "Downloading 38%"}}) {
+    bar.SetProgress(value);
+    EXPECT_EQ(bar.GetComponent<WorldText>()->Text(), text);
+    EXPECT_EQ(bar.GetTransform().LocalScale(), Vec3(value, 1, 1));
+  }
+
+  Spawn(R"({"extends": "Screen",
+    "Loading": {"levelToLoad": "Empty", "background": "cover", "text": "label", "progressBar": "bar"},
+    "children": {"cover": {}, "label": {"RectTransform": {}, "Text": {}}, "bar": {"RectTransform": {}}}})");
+  Run("wait 0.1\n expect cover.active == false\n expect bar.active == false\n key Escape\n"
+      "expect cover.active == true\n expect label.text contains \"Loading \"\n until test.count == "
+      "0");
 }
 
 }  // namespace

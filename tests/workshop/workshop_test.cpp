@@ -117,6 +117,55 @@ TEST_P(MagazineGunTest, CounterAndFingerSurviveRoughHandling) {
   Reopen();
 }
 
+/// For the guns without a box magazine, or worked by hand. The launcher, which arrives empty, has a
+/// journey.
+class OtherGunTest : public WorkshopTest, public testing::WithParamInterface<const char*> {
+ protected:
+  OtherGunTest() {
+    Open(GetParam());
+    counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
+  }
+
+  /// A counter that rose now would have taken a round off twice, or too early.
+  void FireAndWatchTheCounter(bool shake) {
+    if (gun->HasLoad() && gun->LiveRounds() == gun->GetBulletProviderHolder()->CurrentBullets()) {
+      Run("tap actions/load\n wait 0.3\n until workshop:*.Interactable == true");
+    }
+    int shown = counter->CurrentBullets();
+    shake ? player.Shake() : Tap("gun-panel/fire");
+    for (int frame = 0; frame < 20 || !Level().Interactable(); ++frame) {
+      ASSERT_LE(counter->CurrentBullets(), shown);
+      ASSERT_LT(frame, 600);
+      shown = counter->CurrentBullets();
+      player.Wait(kFrame);
+    }
+  }
+
+  Ref<Build::MultiBulletsUI> counter;
+};
+
+INSTANTIATE_TEST_SUITE_P(Guns, OtherGunTest,
+                         testing::Values("REVOLVER_1", "SNIPER_1", "SHOTGUN_1", "BELT_1", "BELT_2"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(OtherGunTest, FiresDownToOneRoundAndToNoneAndOpensAgainEachTime) {
+  if (Select("SAFE")) {
+    Reopen();
+    ExpectRounds(gun->LiveRounds());
+    ASSERT_TRUE(Select("SINGLE") || Select("AUTO"));
+  }
+  for (const int left : {1, 0}) {
+    while (gun->LiveRounds() > left) {
+      const int before = gun->LiveRounds();
+      FireAndWatchTheCounter(before % 2 == 0);
+      ASSERT_LT(gun->LiveRounds(), before);
+    }
+    Reopen();
+    ExpectRounds(left);
+  }
+  Run("expect gun-panel/reload.active == true");
+}
+
 /// A weapon without a simulator, which takes its time to initialise.
 struct Prop : Weapon {
   bool Interaction() const override { return interaction; }
@@ -172,6 +221,23 @@ TEST_F(WorkshopTest, AGunWithoutASimulatorKeepsItsCounterAndGetsNoButtons) {
   ExpectRounds(30);
   for (const char* button : {"gun-panel/fire", "actions/load", "actions/mode"}) {
     EXPECT_FALSE(FindObject(button)->ActiveSelf()) << button;
+  }
+}
+
+TEST_F(WorkshopTest, TheTileOfARoundThatIsFiredOrRackedOutFliesItsWholeWay) {
+  Open("RIFLE_1");
+  const auto& row =
+      *FindObject("gun-panel/counter")->GetComponentInChildren<Build::TileBasedBulletsUI>();
+  for (const char* action : {"shake", "tap actions/load"}) {
+    player.Wait(1);
+    const Build::BulletTileUI& tile = *row.Tiles().at(gun->LiveRounds() - 1);
+    Run(action);
+    int framesInFlight = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      player.Wait(kFrame);
+      framesInFlight += tile.Shooted() && tile.GetGameObject().ActiveSelf();
+    }
+    EXPECT_NEAR(framesInFlight * kFrame, 0.45f, 0.05f) << action;
   }
 }
 

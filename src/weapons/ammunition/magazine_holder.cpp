@@ -86,10 +86,8 @@ void MagazineHolder::OnCreate() {
   }
 }
 
-void MagazineHolder::OnFirstFrame() {
-  const DirectionProviderDelegate direction = [this] {
-    return Unit(Vec3(Vec2(HandlePlace().direction), 0));
-  };
+void MagazineHolder::Init() {
+  const DirectionProviderDelegate direction = [this] { return MoveDirectionProvider(); };
   _detector =
       AddLinearDetector(direction, *touchableGO, touchableGO->GetTransform(), [this](Vec3 move) {
         if (_currentState == State::Interaction) MoveHandle(move);
@@ -116,6 +114,10 @@ void MagazineHolder::SetCurrentState(State state) {
 
 SimpleTransformPath::Place MagazineHolder::HandlePlace() const {
   return path.Calculate(magazineHandle->Position());
+}
+
+Vec3 MagazineHolder::MoveDirectionProvider() const {
+  return Unit(Vec3(Vec2(HandlePlace().direction), 0));
 }
 
 float MagazineHolder::MoveHandle(Vec3 move) {

@@ -38,15 +38,18 @@ class MagazineHolder : public BulletProviderHolder {
   void Describe(Fields& fields) override;
   void Validate() override;
   void OnCreate() override;
-  void OnFirstFrame() override;
+  void OnFirstFrame() override { Init(); }
   void OnFrame() override { UpdateBulletProvider(); }
   void OnDetectorInteractionStart(InteractionDetector&) override;
   void OnDetectorInteractionEnd(InteractionDetector&) override;
   void UpdateBulletProvider() override { SetBulletProvider(GetMagazine()); }
 
  private:
+  void Init();
   void SetCurrentState(State state);
   SimpleTransformPath::Place HandlePlace() const;
+  /// The way out from where the handle is, in the plane of the screen.
+  Vec3 MoveDirectionProvider() const;
   /// Moves the handle as far along the path as `move` takes it, and returns its progress.
   float MoveHandle(Vec3 move);
   /// The same for this frame's share of `speed`, which is negative towards the seat.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kAjar = 0.01f;
+constexpr double kAjar = 0.01f;
 constexpr float kWideOpen = 0.99f;
 constexpr float kSpringSpeed = 3;
 constexpr float kBeltMoveSeconds = 1;
@@ -32,8 +32,8 @@ Routine Slide(Ref<Transform> piece, Vec3 to, float seconds) {
 void M249BulletProviderHolder::SetHandleNormalized(float value) {
   RequireTransition();
   const TravelStep step = MovePiece(_handleTransformDelta, _handleNormalized, value);
-  const bool ajar = step.current >= kAjar;
-  if (ajar != (step.last >= kAjar)) (ajar ? StartOpen : StopClosed).Raise();
+  if (step.ReturnsTo(kAjar)) StopClosed.Raise();
+  if (step.Reaches(kAjar)) StartOpen.Raise();
 }
 
 void M249BulletProviderHolder::SetLockTransition(bool lock) {

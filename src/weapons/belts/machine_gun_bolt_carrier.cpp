@@ -15,8 +15,7 @@ void MachineGunBoltCarrier::Init() {
   BoltCarrier::Init();
   if (_bolt) _boltHome = _bolt->LocalPosition();
   _detector =
-      AddLinearDetector(handleMoveDelta.MoveDirection(), handle->GetGameObject(), *handle,
-                        [this](Vec3 delta) { LinearInteractionDetectorOnDetectLinearMove(delta); });
+      AddHandleDetector([this](Vec3 delta) { LinearInteractionDetectorOnDetectLinearMove(delta); });
 }
 
 void MachineGunBoltCarrier::OnDetectorInteractionEnd(InteractionDetector&) {
@@ -38,8 +37,8 @@ void MachineGunBoltCarrier::OnHandleNormalizedChanged(float, float current) {
 Routine MachineGunBoltCarrier::AutoLoad() {
   _cycling = true;
   SetLockTransition(true);
-  co_await Stroke(false);
-  co_await Stroke(true);
+  co_await RunTo(1);
+  co_await RunHomeWithHandle();
   _cycling = false;
   if (!IsInInteraction()) LeaveTransition();
 }
@@ -53,11 +52,11 @@ void MachineGunBoltCarrier::LeaveTransition() {
   SetInTransition(false);
 }
 
-Routine MachineGunBoltCarrier::Stroke(bool forward) {
-  const auto move = [this, forward](float share) {
-    SetNormalized(forward ? 1 - share : share);
-    // The returning bolt carries along a handle that was left behind.
-    if (forward) SetHandleNormalized(std::min(Normalized(), HandleNormalized()));
+// The returning bolt carries along a handle that was left behind.
+Routine MachineGunBoltCarrier::RunHomeWithHandle() {
+  const auto move = [this](float travel) {
+    SetNormalized(travel);
+    SetHandleNormalized(std::min(Normalized(), HandleNormalized()));
   };
-  return SimpleCoroutine::MoveTowardsEnumerator(0, 1, move, {}, ReturnHandleSpeed());
+  return SimpleCoroutine::MoveTowardsEnumerator(1, 0, move, {}, ReturnHandleSpeed());
 }

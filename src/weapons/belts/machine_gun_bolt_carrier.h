@@ -30,7 +30,7 @@ class MachineGunBoltCarrier : public BoltCarrier {
 
  private:
   void LeaveTransition();
-  Routine Stroke(bool forward);
+  Routine RunHomeWithHandle();
 
   /// The bolt's picture, which has the handle's travel; optional.
   Ref<Transform> _bolt;

@@ -16,12 +16,7 @@ bool MachineGunGunAutoSimulator::CanReload() const {
   return GunAutoSimulator::CanReload() && Cover().HandleNormalized() <= 0;
 }
 
-void MachineGunGunAutoSimulator::Load() {
-  if (!GetGun().HasLoad()) throw InvalidOperation("The gun has no bolt carrier");
-  auto* bolt = dynamic_cast<MachineGunBoltCarrier*>(GetGun().GetBoltCarrier());
-  if (!bolt) throw NotImplemented();
-  Run(Chamber(bolt));
-}
+void MachineGunGunAutoSimulator::Load() { Run(Chamber(BoltOfKind<MachineGunBoltCarrier>())); }
 
 Routine MachineGunGunAutoSimulator::ChangeBelt() {
   InteractionDetector* swing = Cover().GetAngularInteractionDetector();
@@ -31,13 +26,13 @@ Routine MachineGunGunAutoSimulator::ChangeBelt() {
   co_await Drag(swing, {kCoverSpeed, false}, [this] { return Cover().HandleNormalized() <= 0; });
 }
 
-Routine MachineGunGunAutoSimulator::Chamber(MachineGunBoltCarrier* bolt) {
+Routine MachineGunGunAutoSimulator::Chamber(const MachineGunBoltCarrier* bolt) {
   // An uncoupled handle catches the bolt only on coming home, so its first stroke loads nothing.
   if (!bolt->HandleLocked() && !bolt->CurrentBullet()) co_await PullAndPush(bolt);
   co_await PullAndPush(bolt);
 }
 
-Routine MachineGunGunAutoSimulator::PullAndPush(MachineGunBoltCarrier* bolt) {
+Routine MachineGunGunAutoSimulator::PullAndPush(const MachineGunBoltCarrier* bolt) {
   InteractionDetector* slide = bolt->GetLinearInteractionDetector();
   co_await Drag(slide, {kRackSpeed}, [bolt] { return bolt->HandleNormalized() > kFullyBack; });
   co_await Drag(slide, {kRackSpeed, false}, [bolt] { return bolt->HandleNormalized() <= 0; });

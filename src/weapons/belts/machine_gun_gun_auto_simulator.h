@@ -17,6 +17,6 @@ class MachineGunGunAutoSimulator : public GunAutoSimulator {
  private:
   M249BulletProviderHolder& Cover() const { return Machine().MachineGunBulletProviderHolder(); }
   Routine ChangeBelt();
-  Routine Chamber(MachineGunBoltCarrier* bolt);
-  Routine PullAndPush(MachineGunBoltCarrier* bolt);
+  Routine Chamber(const MachineGunBoltCarrier* bolt);
+  Routine PullAndPush(const MachineGunBoltCarrier* bolt);
 };

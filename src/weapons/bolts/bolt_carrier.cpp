@@ -123,6 +123,11 @@ void BoltCarrier::UpdateSoundsOnHandleMove(float last, float current) {
   }
 }
 
+LinearInteractionDetector* BoltCarrier::AddHandleDetector(std::function<void(Vec3)> onMove) {
+  return AddLinearDetector(handleMoveDelta.MoveDirection(), handle->GetGameObject(), *handle,
+                           std::move(onMove));
+}
+
 void BoltCarrier::SpringTowardsRest() {
   const float rest = RestNormalized();
   if (normalized > rest || normalized > MaxNormalized()) {

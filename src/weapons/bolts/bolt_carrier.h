@@ -97,6 +97,8 @@ class BoltCarrier : public SimpleIntractableGunPart {
   virtual Routine AutoLoad();
   virtual void UpdateSoundsOnHandleMove(float last, float current);
 
+  /// Makes a detector that reports the drags on the handle along its travel.
+  LinearInteractionDetector* AddHandleDetector(std::function<void(Vec3)> onMove);
   /// Where the spring takes the bolt: shut, or to its hold-open position.
   float RestNormalized() const { return _returnHandleLocked ? LockedNormalizedOfHandle() : 0; }
   /// One frame of the spring, which ends the transition on arrival.

@@ -5,8 +5,7 @@
 void SimpleHandleBoltCarrier::Init() {
   BoltCarrier::Init();
   _detector =
-      AddLinearDetector(handleMoveDelta.MoveDirection(), handle->GetGameObject(), *handle,
-                        [this](Vec3 delta) { LinearInteractionDetectorOnDetectLinearMove(delta); });
+      AddHandleDetector([this](Vec3 delta) { LinearInteractionDetectorOnDetectLinearMove(delta); });
 }
 
 void SimpleHandleBoltCarrier::UpdateHandleMovement() {

@@ -1,7 +1,6 @@
 #include "weapons/guns/pistol.h"
 
 #include "engine/assets/fields.h"
-#include "foundation/routines/simple_coroutine.h"
 #include "weapons/parts/travel.h"
 #include "weapons/require.h"
 
@@ -55,9 +54,7 @@ void Pistol::FollowSlide(float slide) {
 
 Routine Pistol::StrikeAndShoot(ShotCallback onFinished) {
   Transform& hammer = *hammerDetails.hammerTrans;
-  const Quat from = hammer.LocalRotation();
   const Quat down = LocalRotationLike(hammer, *hammerDetails.minPoint);
-  const auto fall = [&](float share) { hammer.SetLocalRotation(Lerp(from, down, share)); };
-  co_await SimpleCoroutine::MoveTowardsEnumerator(0, 1, fall, {}, SpeedFactor() * kHammerFallSpeed);
+  co_await Swing(hammer, down, SpeedFactor() * kHammerFallSpeed);
   Gun::ShootTheBullet(std::move(onFinished));
 }

@@ -15,5 +15,5 @@ std::vector<GunAutoSimulator::GunAction> RPGGunAutoSimulator::OtherActions() {
 }
 
 void RPGGunAutoSimulator::Reload() {
-  if (CanReload()) Launcher().Reload();
+  if (!IsBusy() && CanReload()) Launcher().Reload();
 }

@@ -6,15 +6,11 @@
 
 void RPGHammer::SetMode(Mode mode, Callback onFinished) {
   RestartSound(IsArmed() ? _Hammer_attack : _HammerBack);
-  const Quat from = GetTransform().LocalRotation();
-  const Quat to = RotationFor(mode);
-  MoveBySelf(
-      0, 1, speed,
-      [this, from, to](float turn) { GetTransform().SetLocalRotation(Lerp(from, to, turn)); },
-      [this, mode, onFinished] {
-        _currentMode = mode;
-        Invoke(onFinished);
-      });
+  const auto arrive = [this, mode, onFinished] {
+    _currentMode = mode;
+    Invoke(onFinished);
+  };
+  StartLastingRoutine(Swing(GetTransform(), RotationFor(mode), speed, arrive));
 }
 
 void RPGHammer::Describe(Fields& fields) {

@@ -5,15 +5,11 @@
 #include "weapons/require.h"
 
 void SafetySwitch::SetMode(SafetyMode mode, Callback onFinished) {
-  Transform* lever = &_switchGO->GetTransform();
-  const Quat from = lever->LocalRotation();
-  const Quat to = LeverRotationFor(mode);
-  MoveBySelf(
-      0, 1, speed, [=](float swing) { lever->SetLocalRotation(Lerp(from, to, swing)); },
-      [this, mode, onFinished] {
-        SetCurrentSafetyMode(mode);
-        Invoke(onFinished);
-      });
+  const auto arrive = [this, mode, onFinished] {
+    SetCurrentSafetyMode(mode);
+    Invoke(onFinished);
+  };
+  StartLastingRoutine(Swing(_switchGO->GetTransform(), LeverRotationFor(mode), speed, arrive));
 }
 
 void SafetySwitch::MoveToNextMode(std::function<void(SafetyMode)> onFinished) {

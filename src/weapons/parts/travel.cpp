@@ -26,6 +26,12 @@ Quat LocalRotationLike(const Transform& piece, const Transform& point) {
   return glm::inverse(piece.Parent()->Rotation()) * point.Rotation();
 }
 
+Routine Swing(Transform& piece, Quat to, float speed, Callback onFinished) {
+  const auto turn = [piece = Ref<Transform>(&piece), from = piece.LocalRotation(),
+                     to](float share) { piece->SetLocalRotation(Lerp(from, to, share)); };
+  return SimpleCoroutine::MoveTowardsEnumerator(0, 1, turn, std::move(onFinished), speed);
+}
+
 void RequireTravel(const TransformDelta& delta) {
   if (delta.IsPositionMainDriver()) {
     return Require(delta.StartPosition() != delta.EndPosition(), "a slide needs a length");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
+#include "foundation/routines/simple_coroutine.h"
 
 class AudioSource;
 class Transform;
@@ -32,6 +33,9 @@ void RestartSound(AudioSource* source);
 /// The local rotation at which `piece` is turned like `point`. Pieces that swing between points do
 /// so in local space, where the gun's recoil and tilt don't disturb them.
 Quat LocalRotationLike(const Transform& piece, const Transform& point);
+
+/// Turns `piece` from where it is to the local rotation `to`, at `speed` whole swings a second.
+Routine Swing(Transform& piece, Quat to, float speed, Callback onFinished = {});
 
 /// Checks that a piece has somewhere to go, and a way there that a finger can follow.
 void RequireTravel(const TransformDelta& delta);

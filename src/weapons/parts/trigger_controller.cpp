@@ -68,6 +68,11 @@ void TriggerControllerWithSafty::Describe(Fields& fields) {
   fields.Add("_safetyHandleDelta", _safetyHandleDelta);
 }
 
+void TriggerControllerWithSafty::Validate() {
+  TriggerController::Validate();
+  Require(_safetyHandle, "_safetyHandle must be set");
+}
+
 void TriggerControllerWithSafty::Init() {
   TriggerController::Init();
   _safetyHandleDelta.SetTransform(_safetyHandle);

@@ -55,6 +55,7 @@ class TriggerControllerWithSafty : public TriggerController {
 
  protected:
   void Describe(Fields& fields) override;
+  void Validate() override;
   void Init() override;
 
  private:

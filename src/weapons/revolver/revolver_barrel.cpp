@@ -81,16 +81,17 @@ void RevolverBarrel::Validate() {
 
 void RevolverBarrel::OnFirstFrame() {
   _handleDelta.SetTransform(_handle);
+  const auto turn = [this](Vec3 move) {
+    if (!_loading) SetAngle(_angle + move.y * kDegreesPerUnitUp);
+  };
+  const auto push = [this](Vec3 move) {
+    if (_loading) return;
+    SetHandleNormalized(_handleNormalized + _handleDelta.GetDeltaNormalizedOfDistance(move));
+  };
   _barrelInteractionDetector = AddLinearDetector(_cylinderDirection, _cylinder->GetGameObject(),
-                                                 _cylinder->GetTransform(), [this](Vec3 move) {
-                                                   if (!_loading)
-                                                     SetAngle(_angle + move.y * kDegreesPerUnitUp);
-                                                 });
-  _handleDetector = AddLinearDetector(
-      _handleDelta.MoveDirection(), _handle->GetGameObject(), GetTransform(), [this](Vec3 move) {
-        if (_loading) return;
-        SetHandleNormalized(_handleNormalized + _handleDelta.GetDeltaNormalizedOfDistance(move));
-      });
+                                                 _cylinder->GetTransform(), turn);
+  _handleDetector = AddLinearDetector(_handleDelta.MoveDirection(), _handle->GetGameObject(),
+                                      GetTransform(), push);
   UpdateDetectors();
 }
 

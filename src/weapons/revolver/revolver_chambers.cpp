@@ -42,8 +42,9 @@ int RevolverBarrel::MaxReloadableBullet() const {
 }
 
 void RevolverBarrel::Reload(int bulletsCount) {
-  if (bulletsCount != kFullReload)
+  if (bulletsCount != kFullReload) {
     Log::Warning("Bullet Count For Reload not supported to this gun");
+  }
   if (_loading) return;
   SetLoading(true);
   StartLastingRoutine(LoadEmptyChambers());

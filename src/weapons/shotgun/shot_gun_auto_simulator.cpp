@@ -14,6 +14,10 @@ bool ShotGunAutoSimulator::CanLoad() const {
   return GunAutoSimulator::CanLoad() && GetGun().GetBoltCarrier()->Normalized() < kNearlyShut;
 }
 
+void ShotGunAutoSimulator::Reload() {
+  if (!IsBusy()) GetShotGun().Reload();
+}
+
 void ShotGunAutoSimulator::Load() {
   const auto& action = dynamic_cast<ShotGunHandleBoltCarrier&>(*GetGun().GetBoltCarrier());
   if (action.Automatic()) return GunAutoSimulator::Load();

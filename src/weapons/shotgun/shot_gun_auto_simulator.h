@@ -10,7 +10,7 @@ class ShotGunAutoSimulator : public GunAutoSimulator {
   ShotGun& GetShotGun() const { return dynamic_cast<ShotGun&>(GetGun()); }
 
   bool CanLoad() const override;
-  void Reload() override { GetShotGun().Reload(); }
+  void Reload() override;
   void Load() override;
 
  protected:

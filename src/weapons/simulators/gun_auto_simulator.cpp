@@ -72,10 +72,7 @@ void GunAutoSimulator::Reload() {
 }
 
 void GunAutoSimulator::Load() {
-  if (!GetGun().HasLoad()) throw InvalidOperation("The gun has no bolt carrier");
-  const auto* bolt = dynamic_cast<SimpleHandleBoltCarrier*>(GetGun().GetBoltCarrier());
-  if (!bolt) throw NotImplemented();
-  Run(Rack(bolt->GetLinearInteractionDetector(), kRackSpeed));
+  Run(Rack(BoltOfKind<SimpleHandleBoltCarrier>()->GetLinearInteractionDetector(), kRackSpeed));
 }
 
 void GunAutoSimulator::Switch() {

@@ -58,6 +58,15 @@ class GunAutoSimulator : public Component {
   void OnFrame() override;
   void OnDisable() override;
 
+  /// The gun's bolt carrier. Throws when there is none, or one of another kind.
+  template <class Kind>
+  const Kind* BoltOfKind() const {
+    if (!GetGun().HasLoad()) throw InvalidOperation("The gun has no bolt carrier");
+    const auto* bolt = dynamic_cast<const Kind*>(GetGun().GetBoltCarrier());
+    if (!bolt) throw NotImplemented();
+    return bolt;
+  }
+
   /// Starts `action`, a routine made of the gestures below, unless another is running.
   void Run(Routine action);
   /// Drags a linear or an angular detector until `done`, then lets go. It gives up when the part

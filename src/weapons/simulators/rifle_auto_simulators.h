@@ -13,10 +13,7 @@ class Ak47GunAutoSimulator : public GunAutoSimulator {
 class AmericanRiffleAutoSimulator : public GunAutoSimulator {
  public:
   void Load() override {
-    if (!GetGun().HasLoad()) throw InvalidOperation("The gun has no bolt carrier");
-    const auto* bolt = dynamic_cast<AmericanRiffleBoltCarrier*>(GetGun().GetBoltCarrier());
-    if (!bolt) throw NotImplemented();
-    Run(Rack(bolt->GetLinearInteractionDetector(), kGripSpeed));
+    Run(Rack(BoltOfKind<AmericanRiffleBoltCarrier>()->GetLinearInteractionDetector(), kGripSpeed));
   }
 
  private:

@@ -9,11 +9,7 @@ constexpr float kFullyUp = 0.99f;
 
 }  // namespace
 
-void SniperAutoSimulator::Load() {
-  const auto* bolt = dynamic_cast<SniperBoltCarrier*>(GetGun().GetBoltCarrier());
-  if (!bolt) throw NotImplemented();
-  Run(WorkBolt(bolt));
-}
+void SniperAutoSimulator::Load() { Run(WorkBolt(BoltOfKind<SniperBoltCarrier>())); }
 
 Routine SniperAutoSimulator::WorkBolt(const SniperBoltCarrier* bolt) {
   constexpr Pace kOpening{kHandSpeed, true};

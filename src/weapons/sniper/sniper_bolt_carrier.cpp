@@ -9,7 +9,6 @@
 namespace {
 
 constexpr float kUnlocked = 0.98f;
-constexpr float kHome = 0.01f;
 
 }  // namespace
 
@@ -56,8 +55,7 @@ void SniperBoltCarrier::Validate() {
 // Both detectors claim every drag, so one gesture can lift the handle and draw it back.
 void SniperBoltCarrier::Init() {
   BoltCarrier::Init();
-  _slideDetector = AddLinearDetector(handleMoveDelta.MoveDirection(), handle->GetGameObject(),
-                                     *handle, [this](Vec3 move) { OnSlide(move); });
+  _slideDetector = AddHandleDetector([this](Vec3 move) { OnSlide(move); });
   _liftDetector = AddLinearDetector(TransformDirection::Up, handle->GetGameObject(), *handle,
                                     [this](Vec3 move) { OnLift(move); });
 }
@@ -78,7 +76,7 @@ void SniperBoltCarrier::OnSlide(Vec3 move) {
 }
 
 void SniperBoltCarrier::OnLift(Vec3 move) {
-  if (Normalized() > kHome) return;
+  if (Normalized() > kAlmostClosed) return;
   SetUnlockNormalized(_unlockNormalized + move.y / _unlockHandleDistance);
   // A bolt left a hair open would look shut and refuse to fire.
   if (!UnLockedHandle() && Normalized() > 0) SetNormalized(0);

@@ -1,33 +1,28 @@
 #include "workshop/simulation/saber_simulation_panel.h"
 
-#include "ads/ads_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/routines/waits.h"
+#include "shell/locks/rewarded_offer.h"
 #include "shell/panels/pop_up_panel.h"
 #include "shell/panels/shared_ui_manager.h"
 #include "workshop/flow/ui_manager.h"
 #include "workshop/panels/builders_panel.h"
 
-using Zentar::Ads::AdsManager;
-
 namespace Build {
 namespace {
+
+constexpr RewardedOffer kRecharge{"RECHARGE", "WATCH AD AND RECHARGE", "No Ads",
+                                  "No ads, please try later."};
 
 void EnableSkinBuild(bool enable) { UIManager::Instance()->EnableSkinBuild(enable); }
 
 }  // namespace
 
 void SaberSimulationPanel::OnClickReCharge() {
-  PopUpPanel& popUp = *SharedUIManager::Panel<PopUpPanel>();
-  if (!AdsManager::Instance()->IsRewardedAvailable()) {
-    return popUp.ShowAsInfo("No Ads", "No ads, please try later.");
-  }
-  const auto reward = [saber = Ref<Saber>(GetSaber())](bool rewarded) {
-    if (rewarded && saber) saber->ReCharge();
-  };
-  popUp.ShowAsConfirmation("RECHARGE", "WATCH AD AND RECHARGE", [reward](bool yes) {
-    if (yes) AdsManager::Instance()->ShowRewarded(reward);
-  });
+  kRecharge.Make(SharedUIManager::Panel<PopUpPanel>(),
+                 [saber = Ref<Saber>(GetSaber())](bool rewarded) {
+                   if (rewarded && saber) saber->ReCharge();
+                 });
 }
 
 void SaberSimulationPanel::OnFirePointerDown() {

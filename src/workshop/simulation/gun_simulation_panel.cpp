@@ -61,6 +61,8 @@ void GunSimulationPanel::Describe(Fields& fields) {
   fields.Add("_modeText", _modeText);
   fields.Add("_modeNames", _modeNames);
   fields.Add("_bulletsUI", _bulletsUI);
+  fields.Add("_gunBounceBtn", _gunBounceBtn);
+  fields.Add("DisableActionButtons", DisableActionButtons);
 }
 
 void GunSimulationPanel::DescribeActions(Actions& actions) {

@@ -56,6 +56,9 @@ class GunSimulationPanel : public SimulationPanel {
   Ref<Text> _modeText;
   std::vector<std::string> _modeNames;
   Ref<MultiBulletsUI> _bulletsUI;
+  /// For designers; the panel reads neither.
+  Ref<Button> _gunBounceBtn;
+  bool DisableActionButtons = false;
 
   Ref<Gun> _gun;
   Ref<GunAutoSimulator> _simulator;

@@ -19,6 +19,8 @@ void IconCreator::TakeScreenShot() {
 
 void IconCreator::Describe(Fields& fields) {
   fields.Add("_renderer", _renderer);
+  fields.Add("resWidth", resWidth);
+  fields.Add("resHeight", resHeight);
   fields.Add("IconName", IconName);
 }
 

@@ -20,6 +20,9 @@ class IconCreator : public Component {
 
  private:
   Ref<SpriteRenderer> _renderer;
+  /// Without effect: the screen sets the size.
+  int resWidth = 256;
+  int resHeight = 256;
 };
 
 /// Has an `IconCreator` make the icon of a material when S is pressed.

@@ -1,11 +1,10 @@
 #include "app/boot.h"
 #include "engine/preferences/preferences.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/screen.h"
 #include "shell/menu/gun_selection_panel.h"
 #include "shell/scenes/game_manager.h"
 #include "support/game_test.h"
+#include "support/screen_layout.h"
 #include "weapons/catalogue/weapons_manager.h"
 
 namespace {
@@ -80,57 +79,25 @@ TEST_F(MenuTest, AStoredFilterThatCannotBeShownReadsAsAll) {
   ExpectAtRestWithEveryWeapon(1);
 }
 
-bool Overlap(Rect a, Rect b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-/// Where each of the weapon's pictures lies on the screen.
-std::vector<Rect> PiecesOf(Weapon& weapon) {
-  std::vector<Rect> pieces;
-  for (SpriteRenderer* piece : weapon.GetGameObject().GetComponentsInChildren<SpriteRenderer>()) {
-    if (!piece->GetSprite() || !piece->Enabled()) continue;
-    const auto onScreen = [&](Vec2 corner) {
-      return Vec2(Camera::Main()->WorldToScreenPoint(
-          piece->GetTransform().TransformPoint(Vec3(corner, 0))));
-    };
-    const Vec2 a = onScreen(piece->GetSprite()->Bounds().min);
-    const Vec2 b = onScreen(piece->GetSprite()->Bounds().max);
-    pieces.push_back({glm::min(a, b), glm::max(a, b)});
-  }
-  return pieces;
-}
-
 TEST_F(MenuTest, NothingOverlapsOrIsCutOffOnAnyScreen) {
   ToMenu();
-  for (const Vec2Int& size : {Vec2Int{1920, 1080}, {2400, 1080}, {1024, 768}, {844, 390}}) {
+  for (const Vec2Int& size : ScreenLayout::kSizes) {
     SCOPED_TRACE(size.x);
     Screen::Resize(size.x, size.y);
     Play(1);
-    const Rect screen{Vec2(-1), Vec2(size + 1)};
-    const Vec2 banner = Vec2(768, 120) * std::min(size.x / 1920.f, size.y / 1080.f);
-    std::map<std::string, Rect> taken{
-        {"banner", Rect::Around({size.x / 2, size.y - banner.y / 2}, banner)}};
+    ScreenLayout layout;
     for (const char* name : {"menuButtons", "coins", "lockLine", "namePlate", "previousGun",
                              "nextGun", "tabs", "category"}) {
-      const Rect rect = The<GunSelectionPanel>()
-                            .GetGameObject()
-                            .Find(name)
-                            ->GetComponent<RectTransform>()
-                            ->ScreenRect();
-      EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << name;
-      for (const auto& [other, area] : taken)
-        EXPECT_FALSE(Overlap(rect, area)) << name << " " << other;
-      taken[name] = rect;
+      layout.Take(*The<GunSelectionPanel>().GetGameObject().Find(name));
     }
     for (int index = 0; index < The<SelectionController>().Size(); ++index) {
       The<SelectionController>().SetSelectionTileIndex(index);
       Play(0.5f);
       Weapon& weapon = *Focus().GetWeapon();
       const Rect tile = Focus().GetRect().ScreenRect();
-      for (const Rect& piece : PiecesOf(weapon)) {
+      for (const Rect& piece : ScreenLayout::PiecesOf(weapon.GetGameObject())) {
         EXPECT_TRUE(tile.Contains(piece.min) && tile.Contains(piece.max)) << weapon.Id();
-        for (const auto& [other, area] : taken)
-          EXPECT_FALSE(Overlap(piece, area)) << weapon.Id() << " " << other;
+        layout.ExpectFree(weapon.Id(), piece);
       }
     }
   }

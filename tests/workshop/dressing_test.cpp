@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/game_time.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/saves/pref_manager.h"
@@ -86,6 +87,29 @@ TEST_F(DressingTest, EveryGunHasAttachmentsWhoseExclusionsGoBothWays) {
     }
     EXPECT_GT(exclusions, 0);
   }
+}
+
+TEST_F(DressingTest, ABrakeMovesTheFlashAndASilencerHidesIt) {
+  GameObject& gun = Show("RIFLE_1").GetGameObject();
+  const Transform& flash = gun.Find("muzzle-flash")->GetTransform();
+  const auto fire = [&] {
+    player.Shake();
+    int particles = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      player.Wait(kFrame);
+      particles += flash.GetComponent<ParticleSystem>()->ParticleCount();
+    }
+    return particles;
+  };
+  EXPECT_GT(fire(), 0);
+  const float bare = flash.Position().x;
+  Switch("muzzle-brake", true);
+  Play(1);
+  EXPECT_GT(fire(), 0);
+  EXPECT_GT(std::abs(flash.Position().x), std::abs(bare) + 0.1f);
+  Switch("silencer", true);
+  EXPECT_EQ(fire(), 0);
+  Run("expect sound:RIFLE_1_Silenced == 1");
 }
 
 TEST_F(DressingTest, OnlyAChangeSavesAndItSavesTheWholeList) {

@@ -7,6 +7,8 @@
 #include "interaction/camera/camera_controller.h"
 #include "shell/scenes/game_manager.h"
 #include "support/game_test.h"
+#include "support/screen_layout.h"
+#include "weapons/catalogue/guns_scriptable.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/simulation/gun_simulation_panel.h"
 
@@ -246,6 +248,30 @@ TEST_F(WorkshopTest, LeavingShowsTheInterstitialOnceItsPassesAreSpent) {
   Zentar::Ads::AdsManager::Instance()->SetPassInterstitial("BACK", 1);
   Reopen();
   Run("tap controls/back\n until CloseAd.active == true");
+}
+
+TEST_F(WorkshopTest, NothingOverlapsOrIsCutOffOnAnyScreen) {
+  player.Launch();
+  Run("include to_menu.steps");
+  Zentar::Ads::AdsManager::Instance()->SetPassInterstitial("BACK", 100);
+  const auto catalogue = GunsScriptable::Default();
+  for (const WeaponInfos& entry : *catalogue) {
+    Run("include open_weapon.steps " + entry.Id());
+    for (const Vec2Int& size : ScreenLayout::kSizes) {
+      SCOPED_TRACE(fmt::format("{} at {}", entry.Id(), size.x));
+      Screen::Resize(size.x, size.y);
+      Play(1);
+      ScreenLayout layout;
+      for (Button* button : Level().GetGameObject().GetComponentsInChildren<Button>()) {
+        layout.Take(button->GetGameObject());
+      }
+      if (entry.Type() == WeaponType::Gun) layout.Take(*FindObject("gun-panel/counter"));
+      for (const Rect& piece : ScreenLayout::PiecesOf(Level().GetWeapon()->GetGameObject())) {
+        layout.ExpectFree("the weapon", piece);
+      }
+    }
+    Run("include workshop/leave.steps");
+  }
 }
 
 TEST_F(WorkshopTest, TheFramingKeepsItsZoomWhenTheScreenTurns) {

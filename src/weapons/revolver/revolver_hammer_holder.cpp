@@ -25,7 +25,9 @@ void RevolverHammerHolder::SetNormalized(float value) {
 }
 
 void RevolverHammerHolder::StartLocking() {
-  if (_currentState == State::None) _currentState = State::Locking;
+  if (IsCocked()) return;
+  _transformCoroutine.Stop();
+  _currentState = State::Locking;
 }
 
 void RevolverHammerHolder::UnLock() {

@@ -20,7 +20,7 @@ class RevolverHammerHolder : public SimpleIntractableGunPart {
 
   State CurrentState() const { return _currentState; }
   bool IsCocked() const { return _currentState == State::Locked; }
-  /// Makes a free hammer catch when it next reaches its lock point.
+  /// Takes over a hammer that is not cocked, even in its fall; it then catches at its lock point.
   void StartLocking();
   /// Lets a cocked hammer fall.
   void UnLock();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/instantiate.h"
@@ -28,6 +30,13 @@ TEST_F(CatalogueTest, EveryEntryLoadsAWeaponWhoseCopiesCarryIt) {
     Destroy(&copy->GetGameObject());
     manager.Remove(entry.Id());
   }
+}
+
+TEST_F(CatalogueTest, EveryCategoryHasAWeapon) {
+  std::set<GunType> categories;
+  const auto catalogue = GunsScriptable::Default();
+  for (const WeaponInfos& entry : *catalogue) categories.insert(entry.GetGunType());
+  EXPECT_EQ(categories.size(), EnumNames(GunType{}).size());
 }
 
 TEST_F(CatalogueTest, ATaskGivenBackWhileLoadingIsRevivedOrElseReleased) {

@@ -39,6 +39,8 @@ void Bomb::Describe(Fields& fields) {
 }
 
 void Bomb::Validate() {
+  Require(_handle && _anim, "_handle and _anim must be set");
+  Require(_explosionSound && _safetyPinSound && _deployNewSound, "all three sounds must be set");
   Require(_resetClip && !_resetClip->Loops(), "_resetClip must be a clip that ends");
   Require(!_processClip || !_processClip->Loops(), "_processClip must not loop");
   Require(_content && _explodeParticles &&

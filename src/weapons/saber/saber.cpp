@@ -19,7 +19,7 @@ constexpr float kPulsePower = 0.5f;
 
 }  // namespace
 
-float Saber::Charge() { return Preferences::GetFloat(kChargeKey, 1); }
+float Saber::Charge() { return Clamp01(Preferences::GetFloat(kChargeKey, 1)); }
 void Saber::SetCharge(float value) { Preferences::SetFloat(kChargeKey, value); }
 bool Saber::IsSpent() { return Charge() <= kSpentCharge; }
 
@@ -92,6 +92,9 @@ void Saber::Describe(Fields& fields) {
 }
 
 void Saber::Validate() {
+  Require(_handle && _swordGO && _anim, "_handle, _swordGO and _anim must be set");
+  Require(_activateSound && _deActivateSound && _loop_sound && _onFireSound,
+          "all four sounds must be set");
   Require(!_lights.empty(), "a saber needs a blade");
   Require(Builder() != nullptr, "a saber needs a builder, for its colour");
   Require(_boostRate > 0 && _releaseRate > 0, "the blade must grow and shrink");

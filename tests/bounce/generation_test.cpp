@@ -17,6 +17,7 @@ class GenerationTest : public BounceTest {
     const auto objects = Scenes::FindAll<SceneObject>();
     for (const SceneObject* object : objects) {
       const Vec3 place = object->GetTransform().Position();
+      EXPECT_GE(place.x, Level().GetEnvironment()->WorldMinX() - 0.55f);
       EXPECT_FALSE(Physics::OverlapsSphere(place, 0.2f, Layers::Mask({"Default"})));
       for (const SceneObject* other : objects) {
         if (other == object) break;

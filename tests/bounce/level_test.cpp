@@ -1,7 +1,11 @@
+#include <climits>
+#include <set>
+
 #include "bounce/bounce_test.h"
 #include "bounce/rewards/reward_appliers.h"
 #include "engine/render/rendering.h"
 #include "engine/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/coins/resource_manager.h"
 #include "shell/scenes/game_manager.h"
 #include "weapons/catalogue/weapons_manager.h"
@@ -173,14 +177,41 @@ TEST_F(LevelTest, EveryWeaponServesAsTheTurretInItsSavedDressing) {
   }
 }
 
-TEST_F(LevelTest, TheWholeArenaIsInViewOnEveryScreen) {
-  LoadLevel(1);
+TEST_F(LevelTest, BulletsAreTwoOrThreeMoreThanThePathsAndADamagedCountIsDrawnAgain) {
+  LoadLayout(Layout({outOfTheWay}));
+  std::set<int> counts;
+  for (int level = 2; level < 30; ++level) counts.insert(Level().GetBulletCountForLevel(level));
+  EXPECT_THAT(counts, ElementsAre(3, 4));
+  for (const int damaged : {0, -7, INT_MAX}) {
+    PrefManager::SetInt("BulletCount_1", damaged);
+    EXPECT_THAT(counts, testing::Contains(Level().GetBulletCountForLevel(1)));
+  }
+}
+
+TEST_F(LevelTest, OnEveryScreenTheArenaIsInViewAndClearOfTheBannerAsAreTheControls) {
+  player.Launch();
+  Run(R"(include workshop/open.steps RIFLE_1
+         until BannerLink.active == true
+         tap controls/bounce
+         until Turret.active == true)");
+  const auto area = [](const char* path) {
+    return FindObject(path)->GetComponent<RectTransform>()->ScreenRect();
+  };
   for (const Vec2Int& size : {Vec2Int(1920, 1080), {2400, 1080}, {1024, 768}, {844, 390}}) {
     Screen::Resize(size.x, size.y);
     player.Step();
+    SCOPED_TRACE(size.x);
+    const Rect banner = area("BannerLink");
+    const Rect below{{0, 0}, {size.x, banner.min.y}};
     for (const Vec3& corner : {Vec3(4.38, 0.44, -2.48), {-4.38, 0, -2.48}, {4.38, 0.44, 2.48}}) {
-      const Vec2 seen(Camera::Main()->WorldToViewportPoint(corner));
-      EXPECT_TRUE((Rect{{0, 0}, {1, 0.89f}}).Contains(seen)) << size.x << " wide, under the banner";
+      EXPECT_TRUE(below.Contains(Vec2(Camera::Main()->WorldToScreenPoint(corner))));
+    }
+    for (const char* control :
+         {"sensitivity", "startPanel/back", "card", "playPanel/back", "playPanel/restart",
+          "playPanel/bullets", "failedPanel/window", "completePanel/window"}) {
+      const Rect it = area(control);
+      EXPECT_TRUE(it.max.x <= banner.min.x || it.min.x >= banner.max.x || it.max.y <= banner.min.y)
+          << control;
     }
   }
 }

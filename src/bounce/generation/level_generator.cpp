@@ -29,6 +29,9 @@ Entry PickByWeight(const std::vector<Entry>& entries) {
 
 void RequirePlayable(const LevelInfo& info) {
   if (!info.HasTarget()) throw ContentError("it has no target");
+  if (info.pathCount < 1 || info.pathCount > static_cast<int>(info.sceneObjectInfos.size())) {
+    throw ContentError("its paths don't fit its objects");
+  }
   for (const SceneObjectInfo& object : info.sceneObjectInfos) {
     if (object.rewardInfo && !RewardFactory::Instance()->CanCreate(*object.rewardInfo)) {
       throw ContentError("one of its rewards no longer exists");

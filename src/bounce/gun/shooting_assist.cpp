@@ -31,7 +31,7 @@ void ShootingAssist::Activate() {
 }
 
 void ShootingAssist::DeActivate() {
-  _boostedLength = 0;
+  SetBoostedLength(0);
   HandleOnExitAssist(std::exchange(_currentSceneObjects, {}));
   GetGameObject().SetActive(false);
 }
@@ -87,19 +87,27 @@ void ShootingAssist::HandleOnExitAssist(const std::vector<Passage>& ended) {
 }
 
 void ShootingAssist::Boost(float length, int bounce) {
-  _boostedLength = _boostedLength + length > kNoLength ? _boostedLength + length : 0;
-  _boostedBounce = std::max(0, _boostedBounce + bounce);
+  SetBoostedLength(_boostedLength + length);
+  SetBoostedBounce(_boostedBounce + bounce);
+}
+
+void ShootingAssist::SetBoostedLength(float length) {
+  _boostedLength = length > kNoLength ? length : 0;
   Recolour();
 }
 
-void ShootingAssist::Absorb(SceneObject& hitObject) {
-  _absorbObject = &hitObject;
+void ShootingAssist::SetBoostedBounce(int bounce) {
+  _boostedBounce = std::max(0, bounce);
+  Recolour();
+}
+
+void ShootingAssist::SetAbsorbObject(Ref<SceneObject> object) {
+  _absorbObject = object;
   Recolour();
 }
 
 void ShootingAssist::RemoveAbsorb(SceneObject& hitObject) {
-  if (_absorbObject == &hitObject) _absorbObject = nullptr;
-  Recolour();
+  if (_absorbObject == &hitObject) SetAbsorbObject(nullptr);
 }
 
 void ShootingAssist::Recolour() {

@@ -15,7 +15,13 @@ class ShootingAssist : public MonoBehaviour {
   float CurrentMaxLength() const { return NormalMaxLength + _boostedLength; }
   int CurrentMaxBounce() const { return NormalMaxBounce + _boostedBounce; }
   bool Boosted() const { return _boostedLength > 0 || _boostedBounce > 0; }
+  /// Neither boost goes below 0.
+  float BoostedLength() const { return _boostedLength; }
+  void SetBoostedLength(float length);
+  int BoostedBounce() const { return _boostedBounce; }
+  void SetBoostedBounce(int bounce);
   Ref<SceneObject> AbsorbObject() const { return _absorbObject; }
+  void SetAbsorbObject(Ref<SceneObject> object);
 
   void Activate();
   void DeActivate();
@@ -24,7 +30,7 @@ class ShootingAssist : public MonoBehaviour {
   void Boost(float length, int bounce);
   void RemoveBoost(float length, int bounce) { Boost(-length, -bounce); }
   /// The line ends at this object for as long as it passes it.
-  void Absorb(SceneObject& hitObject);
+  void Absorb(SceneObject& hitObject) { SetAbsorbObject(&hitObject); }
   void RemoveAbsorb(SceneObject& hitObject);
 
  protected:

@@ -1,5 +1,7 @@
 #include "bounce/level/level_manager.h"
 
+#include <algorithm>
+
 #include "bounce/gun/weapon_mount.h"
 #include "engine/log.h"
 #include "engine/preferences/preferences.h"
@@ -18,13 +20,19 @@ constexpr const char* kSensitivityKey = "SensSliderSave";
 constexpr int kFewestSpareBullets = 2;
 constexpr int kMostSpareBullets = 3;
 constexpr int kBulletsOnContinue = 5;
+/// Far more than play can store.
+constexpr int kMostBullets = 999;
+constexpr int kMostLevels = 999'999;
 /// The last bullet counts as spent once it is back behind this x, or has flown this long.
 constexpr float kBehindGunX = -3;
 constexpr float kLastFlightSeconds = 2;
 
 }  // namespace
 
-int LevelManager::CompletedLevel() { return PrefManager::GetInt(kCompletedLevelKey); }
+int LevelManager::CompletedLevel() {
+  return std::clamp(PrefManager::GetInt(kCompletedLevelKey), 0, kMostLevels);
+}
+
 void LevelManager::SetCompletedLevel(int level) { PrefManager::SetInt(kCompletedLevelKey, level); }
 
 float LevelManager::GetSaveSensValue() { return Preferences::GetFloat(kSensitivityKey, 1); }
@@ -71,7 +79,8 @@ Routine LevelManager::LevelLoad() {
 
 int LevelManager::GetBulletCountForLevel(int level) const {
   const std::string key = fmt::format("BulletCount_{}", level);
-  if (!PrefManager::HasKey(key)) {
+  // A damaged count is drawn again too: without a bullet the level could neither be won nor lost.
+  if (const int stored = PrefManager::GetInt(key); stored <= 0 || stored > kMostBullets) {
     const int spare = Random::Range(kFewestSpareBullets, kMostSpareBullets + 1);
     PrefManager::SetInt(key, _levelGenerator->PathCountForThisLevel() + spare);
   }

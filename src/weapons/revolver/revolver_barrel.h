@@ -69,7 +69,7 @@ class RevolverBarrel : public SimpleIntractableGunPart, public IBulletProvider {
   void EjectAll();
   void SetLoading(bool loading);
   Routine LoadEmptyChambers();
-  Routine SeatRound(BulletHolder* chamber);
+  Routine MoveToBulletToTarget(BulletHolder* chamber);
 
   std::vector<BulletHolder> _bulletHolders;
   TransformDirection _cylinderDirection = TransformDirection::Up;

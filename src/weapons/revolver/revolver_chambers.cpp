@@ -81,7 +81,7 @@ Routine RevolverBarrel::LoadEmptyChambers() {
   for (BulletHolder& chamber : _bulletHolders) {
     if (chamber.bullet) continue;
     ++_roundsInFlight;
-    StartLastingRoutine(SeatRound(&chamber));
+    StartLastingRoutine(MoveToBulletToTarget(&chamber));
     co_await Seconds(kSecondsBetweenRounds);
   }
   co_await Until([this] { return _roundsInFlight == 0; });
@@ -89,7 +89,7 @@ Routine RevolverBarrel::LoadEmptyChambers() {
 }
 
 // The round is below its chamber all the way, so that it hides, moves and scales with the weapon.
-Routine RevolverBarrel::SeatRound(BulletHolder* chamber) {
+Routine RevolverBarrel::MoveToBulletToTarget(BulletHolder* chamber) {
   const Ref<Bullet> round = InstantiateObject(_bullet, chamber->point.Get());
   const Vec3 behind = -kRight * _bulletLength;
   round->GetTransform().SetLocalPosition(behind - kUp * _bulletDepth);

@@ -42,26 +42,19 @@ describe('the game in Chromium', () => {
       cwd: `${SHOTS}/desktop`,
     });
 
-    const shots = {};
     await phone.open();
     await playScript(phone, `${JOURNEYS}/phone.play`, async (name) => {
-      shots[name] = await phone.page.screenshot({ path: `${SHOTS}/browser/${name}` });
+      const shot = await phone.page.screenshot({ path: `${SHOTS}/browser/${name}` });
       if (name === 'menu.png') {
         test.diagnostic(`${phone.bytes} bytes until the menu showed its first weapons`);
         assert.ok(phone.bytes <= MOST_BYTES_BEFORE_MENU, `${phone.bytes} bytes`);
       }
-      if (name === 'skin-before.png') {
-        return assert.ok(await phone.page.evaluate(() => device.sounds > 0), 'sounds were played');
-      }
-      const expected =
-        name === 'skin-after.png'
-          ? shots['skin-before.png']
-          : fs.readFileSync(`${SHOTS}/desktop/${name}`);
-      const difference = await phone.difference(shots[name], expected);
+      const difference = await phone.difference(shot, fs.readFileSync(`${SHOTS}/desktop/${name}`));
       test.diagnostic(`${name} differs in ${(100 * difference).toFixed(2)}%`);
       assert.ok(difference <= MOST_DIFFERENCE, `it differs in ${difference} of the screen`);
     });
     assert.ok(await phone.page.evaluate(() => document.fullscreenElement), 'it is in full screen');
+    assert.ok(await phone.page.evaluate(() => device.sounds > 0), 'sounds were played');
     assert.deepEqual(phone.warnings, []);
   });
 

@@ -15,6 +15,8 @@ class Weapon : public IMonoBehaviour {
   /// Whether the weapon answers to drags at all.
   virtual bool Interaction() const = 0;
   virtual void SetInteraction(bool on) = 0;
+  /// Repeats the last request, for a piece that has been exchanged since.
+  virtual void RenewInteraction() { SetInteraction(Interaction()); }
   /// Where the drags come from; may be null.
   virtual IInteractionProvider* InteractionProvider() const = 0;
   virtual void SetInteractionProvider(IInteractionProvider* provider) = 0;

@@ -109,7 +109,7 @@ void RPGGun::OnFired() {
 
 void RPGGun::SetPropsMoving(bool moving) {
   _propsMoving = moving;
-  SetInteraction(_wantsInteraction);
+  RenewInteraction();
 }
 
 Routine RPGGun::LoadStickAndRocket(float delay) {

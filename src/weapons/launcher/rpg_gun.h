@@ -21,6 +21,7 @@ class RPGGun : public Gun {
   std::vector<GunPart*> GunParts() const override;
   /// While the props move, interaction stays off and the request waits for them.
   void SetInteraction(bool on) override;
+  void RenewInteraction() override { SetInteraction(_wantsInteraction); }
   bool IsInTransition() const override { return _propsMoving || Gun::IsInTransition(); }
   /// The first call brings the props. Elsewhere they are hidden, and the launcher looks loaded.
   void SetInWorkshop(bool inWorkshop) override;

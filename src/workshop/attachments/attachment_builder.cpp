@@ -58,7 +58,7 @@ void AttachmentBuilder::UpdateAttachmentState(const std::string& attachmentId, b
   if (!attachment) throw InvalidOperation("There is no attachment " + attachmentId);
   attachment->SetActive(active);
   // A part group hands the weapon's switch only to the variant that is on at that moment.
-  GetWeapon()->SetInteraction(GetWeapon()->Interaction());
+  GetWeapon()->RenewInteraction();
   Updated.Raise(*this);
 }
 

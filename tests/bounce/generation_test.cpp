@@ -74,6 +74,8 @@ TEST_F(GenerationTest, ALayoutThatCannotBePlayedIsMadeAnew) {
            Layout({Stored("Target", 1, 0, 9, "{}")}),
            Layout({Stored("Target", 1, 0, 2, "coins")}),
            Layout({Stored("Enemy", 1)}),
+           Layout({Stored("Target", 1), Stored("Target", 50)}),
+           Layout({Stored("Target", 1, 0, 1, R"({\"bulletCount\":2147483647})")}),
        }) {
     SCOPED_TRACE(broken);
     LoadLayout(broken);

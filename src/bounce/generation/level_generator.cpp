@@ -18,6 +18,7 @@ namespace {
 constexpr float kFullestLevel = 100;
 constexpr float kArenaSettleSeconds = 0.1f;
 constexpr int kMaxLayoutTries = 20;
+constexpr float kRotationTolerance = 0.01f;
 
 template <class Entry>
 Entry PickByWeight(const std::vector<Entry>& entries) {
@@ -27,13 +28,18 @@ Entry PickByWeight(const std::vector<Entry>& entries) {
       entries, [](const Entry& entry) { return entry.probability; }, Random::Range(0.f, total));
 }
 
-void RequirePlayable(const LevelInfo& info) {
+void RequirePlayable(const LevelInfo& info, Vec3 arenaCenter, float arenaWidth) {
   if (!info.HasTarget()) throw ContentError("it has no target");
   if (info.pathCount < 1 || info.pathCount > static_cast<int>(info.sceneObjectInfos.size())) {
     throw ContentError("its paths don't fit its objects");
   }
   for (const SceneObjectInfo& object : info.sceneObjectInfos) {
-    if (object.rewardInfo && !RewardFactory::Instance()->CanCreate(*object.rewardInfo)) {
+    if (glm::distance(object.position, arenaCenter) > arenaWidth / 2 ||
+        std::abs(glm::length(object.rotation) - 1) > kRotationTolerance) {
+      throw ContentError("one of its objects does not stand in the arena");
+    }
+    const RewardInfoPtr& reward = object.rewardInfo;
+    if (reward && !(reward->IsPlausible() && RewardFactory::Instance()->CanCreate(*reward))) {
       throw ContentError("one of its rewards no longer exists");
     }
   }
@@ -125,8 +131,9 @@ bool LevelGenerator::RestoreSaveLevel(int level) {
   LevelInfo info;
   try {
     info = GetSavedLevel(level);
-    RequirePlayable(info);
-    PlaceEnvironment(EnvironmentOf(info));
+    const Template<Environment> arena = EnvironmentOf(info);
+    RequirePlayable(info, _envPoint->Position(), arena->Size().x);
+    PlaceEnvironment(arena);
   } catch (const ContentError& error) {
     Log::Warning("The stored layout of level {} is made anew: {}", level, error.what());
     return false;

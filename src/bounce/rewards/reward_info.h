@@ -22,6 +22,14 @@ class IRewardInfo {
 
   virtual RewardType GetRewardType() const = 0;
   virtual std::string Serialize() const = 0;
+  /// False for figures that no level hands out, as a damaged layout may hold.
+  virtual bool IsPlausible() const = 0;
+
+ protected:
+  static bool InRange(double figure) {
+    constexpr int kGreatestFigure = 999;
+    return figure >= 0 && figure <= kGreatestFigure;
+  }
 };
 
 using RewardInfoPtr = std::shared_ptr<const IRewardInfo>;
@@ -36,12 +44,14 @@ struct AdditionalBulletRewardInfo
     : RewardInfoOf<AdditionalBulletRewardInfo, RewardType::AdditionalBullets> {
   int bulletCount = 0;
 
+  bool IsPlausible() const override { return InRange(bulletCount); }
   void Describe(Fields& fields) { fields.Add("bulletCount", bulletCount); }
 };
 
 struct CoinRewardInfo : RewardInfoOf<CoinRewardInfo, RewardType::Coins> {
   int value = 0;
 
+  bool IsPlausible() const override { return InRange(value); }
   void Describe(Fields& fields) { fields.Add("value", value); }
 };
 
@@ -50,6 +60,7 @@ struct ShootingAssistRewardInfo
   float lengthExtension = 0;
   int bounceExtension = 0;
 
+  bool IsPlausible() const override { return InRange(lengthExtension) && InRange(bounceExtension); }
   void Describe(Fields& fields) {
     fields.Add("lengthExtension", lengthExtension);
     fields.Add("bounceExtension", bounceExtension);
@@ -59,6 +70,7 @@ struct ShootingAssistRewardInfo
 struct BounceRewardInfo : RewardInfoOf<BounceRewardInfo, RewardType::ExtraBounce> {
   int bounce = 0;
 
+  bool IsPlausible() const override { return InRange(bounce); }
   void Describe(Fields& fields) { fields.Add("bounce", bounce); }
 };
 

@@ -18,6 +18,14 @@ const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
   return found != _entries.end() && found->second.value ? &*found->second.value : nullptr;
 }
 
+PreferenceValues PreferenceStore::Values() const {
+  PreferenceValues values;
+  for (const auto& [key, entry] : _entries) {
+    if (entry.value) values.emplace(key, *entry.value);
+  }
+  return values;
+}
+
 void PreferenceStore::Set(std::string_view key, std::optional<PreferenceValue> value) {
   auto found = _entries.find(key);
   if (found == _entries.end()) found = _entries.emplace(key, Entry{}).first;

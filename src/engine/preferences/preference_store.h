@@ -15,6 +15,7 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   const PreferenceValue* Find(std::string_view key) const;
+  PreferenceValues Values() const;
   /// An absent value deletes the key.
   void Set(std::string_view key, std::optional<PreferenceValue> value);
 

@@ -1,5 +1,7 @@
 #include "engine/preferences/preferences.h"
 
+#include <cmath>
+
 #include "engine/preferences/preference_store.h"
 #include "engine/shared.h"
 
@@ -22,7 +24,7 @@ int GetInt(std::string_view key, int fallback) {
 
 float GetFloat(std::string_view key, float fallback) {
   const float* value = Find<float>(key);
-  return value ? *value : fallback;
+  return value && std::isfinite(*value) ? *value : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-/// What the game remembers between runs. A key that is missing or holds another type reads as the
-/// fallback. Writing an unchanged value costs nothing, and changes are saved within half a second.
+/// What the game remembers between runs. A key that is missing, or holds another type or no finite
+/// number, reads as the fallback. Writing an unchanged value costs nothing, and changes are saved
+/// within half a second.
 namespace Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -61,7 +61,8 @@ void ResourceManager::Describe(Fields& fields) { fields.Add("_watchVideoCoins", 
 
 void ResourceManager::OnInit() {
   if (PrefManager::GetBool(kFirstRunKey, true)) {
-    SetCoins(STARTUP_COINS);
+    // A damaged marker must not cost a player the balance.
+    if (!PrefManager::HasKey(kCoinsKey)) SetCoins(STARTUP_COINS);
     PrefManager::SetBool(kFirstRunKey, false);
   }
   _initialized = true;

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/preferences/preferences.h"
+#include "engine/scene/scenes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -15,12 +16,16 @@ using testing::ThrowsMessage;
 struct InputProbe : Component {
   void OnFrame() override {
     if (Input::PointerPressed()) presses.push_back(Input::PointerPosition());
+    for (const GameObject* pad : FindObjects("pad")) {
+      pressesOnPads += Input::PointerPressed() && ScreenPoint(*pad) == Input::PointerPosition();
+    }
     if (Input::PointerReleased()) releases.push_back(Input::PointerPosition());
     if (Input::KeyUp(Key::G) && failOnG) throw std::runtime_error("broken");
   }
 
   std::vector<Vec2> presses;
   std::vector<Vec2> releases;
+  int pressesOnPads = 0;
   bool failOnG = false;
 };
 
@@ -100,10 +105,8 @@ TEST_F(ScriptTest, TheMonkeyRepeatsItselfForOneSeedAndAimsAtWhatIsTouchable) {
   EXPECT_EQ(pressesWith(1), presses);
   EXPECT_NE(pressesWith(2), presses);
 
-  const auto hits = [&](const char* target) {
-    return std::count(presses.begin(), presses.end(), TargetPoint(target));
-  };
-  EXPECT_GT(hits("left/pad") + hits("right/pad"), std::ssize(presses) / 2);
+  const InputProbe& probe = *Scenes::FindAll<InputProbe>().front();
+  EXPECT_GT(probe.pressesOnPads, std::ssize(probe.presses) / 2);
 }
 
 TEST_F(ScriptTest, AScreenshotShowsTheRunningGameAlsoAfterARestart) {

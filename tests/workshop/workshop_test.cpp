@@ -103,9 +103,8 @@ TEST_P(MagazineGunTest, CounterAndFingerSurviveRoughHandling) {
   const auto* counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
   RandomStream random(7);
   for (int move = 0; move < 250; ++move) {
-    const std::vector<Vec2> points = TouchablePoints();
-    const Vec2 point =
-        points[static_cast<size_t>(random.Range(0, static_cast<int>(points.size())))];
+    const std::vector<GameObject*> targets = Touchables();
+    const Vec2 point = *ScreenPoint(*targets[random.Range(0, static_cast<int>(targets.size()))]);
     if (point.y > 0.8f * Screen::Size().y) {
       player.Shake();  // in place of the top row, which leads elsewhere
     } else if (random.Value() < 0.4f) {

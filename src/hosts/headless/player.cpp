@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/boot.h"
 #include "engine/errors.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kFingerId = 0;
+constexpr int kOtherFingerId = 1;
 
 InputDevice& Controls() { return Shared<InputDevice>(); }
 
@@ -22,7 +24,7 @@ void Player::Launch(std::string scene) {
   _engine.emplace(_host);
   Rendering::UseDevice(_graphics, Rendering::When::OnRequest);
   _scene = std::move(scene);
-  _finger.reset();
+  _finger = _otherFinger = std::nullopt;
   _inBackground = false;
   _host.quit = false;
   Screen::Resize(screenSize.x, screenSize.y);
@@ -33,6 +35,7 @@ void Player::Launch(std::string scene) {
 void Player::Step() {
   if (_inBackground) throw InvalidOperation("the game is in the background");
   PassWallTime(1.0 / frameRate);
+  _secondsPlayed += 1.0 / frameRate;
   _engine->Step(1.f / frameRate);
   if (afterFrame) afterFrame();
 }
@@ -83,6 +86,14 @@ void Player::Drag(Vec2 from, Vec2 delta, double seconds) {
   Release();
 }
 
+void Player::ToggleOtherFinger(Vec2 point) {
+  if (_otherFinger) {
+    Controls().PushTouch(kOtherFingerId, TouchPhase::Ended, *std::exchange(_otherFinger, {}));
+  } else {
+    Controls().PushTouch(kOtherFingerId, TouchPhase::Began, _otherFinger.emplace(point));
+  }
+}
+
 void Player::HitKey(Key key) {
   for (const bool down : {true, false}) {
     Controls().PushKey(key, down);
@@ -99,10 +110,15 @@ void Player::SetInBackground(bool inBackground) {
   _inBackground = inBackground;
   _engine->SetPaused(inBackground);
   if (inBackground) {
-    _finger.reset();
+    _finger = _otherFinger = std::nullopt;
   } else {
     Step();
   }
+}
+
+void Player::Resize(Vec2Int size) {
+  screenSize = size;
+  Screen::Resize(size.x, size.y);
 }
 
 Bitmap Player::Screenshot() { return Rendering::Screenshot(); }

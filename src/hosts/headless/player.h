@@ -24,6 +24,7 @@ class Player {
   /// does, and keeps the store.
   void Launch(std::string scene = "");
   void Relaunch() { Launch(_scene); }
+  bool IsInWholeGame() const { return _scene.empty(); }
 
   void Step();
   /// In the background no frame is played: only the wall clock moves.
@@ -38,10 +39,17 @@ class Player {
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 delta, double seconds);
   bool IsPressing() const { return _finger.has_value(); }
+  /// A second finger comes down, or lifts if it is down. It plays no frame.
+  void ToggleOtherFinger(Vec2 point);
+  bool IsOtherFingerDown() const { return _otherFinger.has_value(); }
 
   void HitKey(Key key);
   void Shake();
   void SetInBackground(bool inBackground);
+  void Resize(Vec2Int size);
+
+  /// The seconds of all frames so far, over every launch.
+  double SecondsPlayed() const { return _secondsPlayed; }
 
   Bitmap Screenshot();
 
@@ -60,5 +68,7 @@ class Player {
   std::optional<Engine>& _engine;
   std::string _scene;
   std::optional<Vec2> _finger;
+  std::optional<Vec2> _otherFinger;
+  double _secondsPlayed = 0;
   bool _inBackground = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/touch_area.h"
+#include "engine/ui/ui_input.h"
 #include "hosts/inspection/words.h"
 
 namespace {
@@ -83,14 +84,19 @@ Vec2 TargetPoint(std::string_view target) {
   return *point;
 }
 
-std::vector<Vec2> TouchablePoints() {
-  std::vector<Vec2> points;
+std::optional<Vec2> PointInReach(const GameObject& object) {
+  if (!object.ActiveInHierarchy()) return std::nullopt;
+  const std::optional<Vec2> point = ScreenPoint(object);
+  if (!point || !IsOnScreen(*point)) return std::nullopt;
+  return Ui::AreaAt(*point) == object.GetComponent<TouchArea>() ? point : std::nullopt;
+}
+
+std::vector<GameObject*> Touchables() {
+  std::vector<GameObject*> found;
   for (GameObject* root : Scenes::Roots()) {
-    root->ForEachInTree(Inactive::Skip, [&](const GameObject& object) {
-      if (!object.ActiveInHierarchy() || !IsTouchable(object)) return;
-      const std::optional<Vec2> point = ScreenPoint(object);
-      if (point && IsOnScreen(*point)) points.push_back(*point);
+    root->ForEachInTree(Inactive::Skip, [&](GameObject& object) {
+      if (IsTouchable(object) && PointInReach(object)) found.push_back(&object);
     });
   }
-  return points;
+  return found;
 }

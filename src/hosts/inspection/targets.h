@@ -19,5 +19,8 @@ std::optional<Vec2> ScreenPoint(const GameObject& object);
 /// Where to put a finger for `X,Y` or an object's path. Throws unless that is on the screen.
 Vec2 TargetPoint(std::string_view target);
 
-/// The screen points of all that answers to a finger.
-std::vector<Vec2> TouchablePoints();
+/// The object's screen point, if it is active and no other part of the interface covers it there.
+std::optional<Vec2> PointInReach(const GameObject& object);
+
+/// All in reach that answers to a finger.
+std::vector<GameObject*> Touchables();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio_clip.h"
+#include "hosts/headless/monkey/guide.h"
 #include "hosts/headless/script/meddling.h"
 #include "hosts/inspection/query.h"
 #include "hosts/inspection/targets.h"
@@ -20,19 +21,6 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
     throw std::runtime_error("can't write " + file.string());
   }
-}
-
-std::optional<std::string> Read(const std::string& query, const HeadlessHost& host) {
-  const std::string detail = query.substr(query.find(':') + 1);
-  if (query.starts_with("sound:")) {
-    return fmt::to_string(host.sounds.CountOf(Resources::Get<AudioClip>(detail)->Name()));
-  }
-  if (!query.starts_with("host:")) return ReadQuery(query);
-  if (detail == "vibrations") return fmt::to_string(host.vibrations);
-  if (detail == "link") return host.links.empty() ? "none" : host.links.back();
-  if (detail == "quit") return fmt::to_string(host.quit);
-  throw std::runtime_error(
-      fmt::format("the host knows vibrations, link and quit, not \"{}\"", detail));
 }
 
 }  // namespace
@@ -50,10 +38,12 @@ const ScriptRunner::Command& ScriptRunner::CommandFor(const ScriptLine& line) {
       {"press TARGET", &ScriptRunner::Press},
       {"move DX DY SECONDS", &ScriptRunner::Move},
       {"release", &ScriptRunner::Release},
+      {"finger2 TARGET", &ScriptRunner::OtherFinger},
       {"key NAME", &ScriptRunner::HitKey},
       {"shake", &ScriptRunner::Shake},
       {"background", &ScriptRunner::Background},
       {"foreground", &ScriptRunner::Foreground},
+      {"resize WxH", &ScriptRunner::Resize},
       {"restart", &ScriptRunner::Restart},
       {"set QUERY VALUE", &ScriptRunner::Set},
       {"call PATH.Action", &ScriptRunner::Call},
@@ -64,6 +54,8 @@ const ScriptRunner::Command& ScriptRunner::CommandFor(const ScriptLine& line) {
       {"shot FILE.png", &ScriptRunner::Shot},
       {"record FILE.wav", &ScriptRunner::Record},
       {"monkey SECONDS", &ScriptRunner::PlayAtRandom},
+      {"visit PLACE", &ScriptRunner::Visit},
+      {"fire", &ScriptRunner::Fire},
   };
   for (const Command& command : kCommands) {
     const Words usage = SplitWords(command.usage);
@@ -114,6 +106,17 @@ void ScriptRunner::Move(const Words& words) {
   _player.Move(Vec2(ParseNumber(words[1]), ParseNumber(words[2])), ParseAmount(words[3]));
 }
 
+void ScriptRunner::OtherFinger(const Words& words) {
+  _player.ToggleOtherFinger(TargetPoint(words[1]));
+  _player.Step();
+}
+
+void ScriptRunner::Resize(const Words& words) {
+  const std::optional<Vec2> size = ToPair(words[1], 'x');
+  if (!size) throw std::runtime_error(words[1] + " is no size");
+  _player.Resize(*size);
+}
+
 void ScriptRunner::HitKey(const Words& words) {
   static const std::map<std::string, Key> kKeys = {
       {"Escape", Key::Escape}, {"R", Key::R}, {"S", Key::S}, {"G", Key::G}};
@@ -152,11 +155,30 @@ void ScriptRunner::Record(const Words& words) {
 
 void ScriptRunner::PlayAtRandom(const Words& words) { _monkey.Play(ParseAmount(words[1])); }
 
+void ScriptRunner::Visit(const Words& words) { Guide(_player).Visit(words[1]); }
+
+void ScriptRunner::Fire(const Words&) { Guide(_player).FireGun(); }
+
+std::optional<std::string> ScriptRunner::Read(const std::string& query) const {
+  const HeadlessHost& host = _player.Device();
+  const std::string detail = query.substr(query.find(':') + 1);
+  if (query.starts_with("sound:")) {
+    return fmt::to_string(host.sounds.CountOf(Resources::Get<AudioClip>(detail)->Name()));
+  }
+  if (query == "monkey:missed") return fmt::format("[{}]", fmt::join(_monkey.Missed(), " "));
+  if (!query.starts_with("host:")) return ReadQuery(query);
+  if (detail == "vibrations") return fmt::to_string(host.vibrations);
+  if (detail == "link") return host.links.empty() ? "none" : host.links.back();
+  if (detail == "quit") return fmt::to_string(host.quit);
+  throw std::runtime_error(
+      fmt::format("the host knows vibrations, link and quit, not \"{}\"", detail));
+}
+
 bool ScriptRunner::Holds(const Words& words) const {
-  const std::optional<std::string> actual = Read(words[1], _player.Device());
+  const std::optional<std::string> actual = Read(words[1]);
   return actual && Compare(*actual, words[2], words[3]);
 }
 
 std::string ScriptRunner::Reading(const std::string& query) const {
-  return Read(query, _player.Device()).value_or("absent");
+  return Read(query).value_or("absent");
 }

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "hosts/headless/monkey.h"
+#include "hosts/headless/monkey/monkey.h"
 #include "hosts/headless/player.h"
 #include "hosts/headless/script/error_trap.h"
 #include "hosts/headless/script/script.h"
@@ -33,6 +33,8 @@ class ScriptRunner {
   void Shake(const Words&) { _player.Shake(); }
   void Background(const Words&) { _player.SetInBackground(true); }
   void Foreground(const Words&) { _player.SetInBackground(false); }
+  void Resize(const Words& words);
+  void OtherFinger(const Words& words);
   void Restart(const Words&) { _player.Relaunch(); }
   void Set(const Words& words);
   void Call(const Words& words);
@@ -43,7 +45,10 @@ class ScriptRunner {
   void Shot(const Words& words);
   void Record(const Words& words);
   void PlayAtRandom(const Words& words);
+  void Visit(const Words& words);
+  void Fire(const Words&);
 
+  std::optional<std::string> Read(const std::string& query) const;
   bool Holds(const Words& words) const;
   std::string Reading(const std::string& query) const;
 

@@ -12,6 +12,7 @@
 
 #include "engine/preferences/preference_store.h"
 #include "hosts/headless/scratch_folder.h"
+#include "support/read_only_folder.h"
 
 namespace {
 
@@ -77,19 +78,10 @@ TEST_F(SqliteStorageTest, SetsADamagedStoreAsideAndStartsAfresh) {
 
 TEST_F(SqliteStorageTest, ReadsAStoreThatCannotBeWritten) {
   Save({{"coins", 5}});
-  const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  fs::permissions(_file, writable, fs::perm_options::remove);
-  fs::permissions(_folder, fs::perms::all & ~writable);
-  // Permissions do not bind root.
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = geteuid();
-  ASSERT_TRUE(user != 0 || seteuid(kNobody) == 0);
+  const ReadOnlyFolder readOnly(_folder);
 
   Save({{"coins", 6}});
   EXPECT_EQ(Load(), (PreferenceValues{{"coins", 5}}));
-
-  ASSERT_EQ(seteuid(user), 0);
-  fs::permissions(_folder, fs::perms::owner_all);
 }
 
 /// Counts upwards under two keys for ever, and reports each number once it is flushed.

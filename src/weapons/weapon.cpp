@@ -25,6 +25,7 @@ void Weapon::Describe(Fields& fields) {
   fields.Add("previewGos", previewGos);
   fields.Add("builder", builder);
   fields.Add("_frameSize", _frameSize);
+  fields.Add("_frameCenter", _frameCenter);
   fields.Add("infos", infos);
   fields.Add("_previewMode", _previewMode);
   fields.Watch("Interaction", [this] { return Interaction(); });

@@ -28,6 +28,8 @@ class Weapon : public IMonoBehaviour {
   void SetType(WeaponType value) { type = value; }
   /// What the camera must frame, in world units.
   Vec2 FrameSize() const { return _frameSize; }
+  /// The middle of that area, from the weapon's origin: a silencer and the flash need room ahead.
+  Vec2 FrameCenter() const { return _frameCenter; }
   IBuilder* Builder() const { return builder; }
 
   const WeaponInfos& Infos() const { return infos; }
@@ -51,6 +53,7 @@ class Weapon : public IMonoBehaviour {
   std::vector<Ref<GameObject>> previewGos;
   Ref<IBuilder> builder;
   Vec2 _frameSize{10, 5};
+  Vec2 _frameCenter{0};
   WeaponInfos infos;
   bool _previewMode = false;
 };

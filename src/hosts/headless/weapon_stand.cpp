@@ -34,6 +34,7 @@ Routine WeaponStand::Show() {
 
   _weapon = Instantiate(*task->Prefab(), &GetTransform());
   _weapon->GetGameObject().SetName("weapon");
+  _weapon->GetTransform().SetLocalPosition(Vec3(-_weapon->FrameCenter(), 0));
   _weapon->Init();
   CountEvents();
   CameraController::Instance()->SetSize(

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kBuildX = 3;
 // No shorter than any other size animation, so that it has the last word.
 constexpr float kResizeTime = 0.4f;
 

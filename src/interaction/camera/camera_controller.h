@@ -16,6 +16,9 @@ class CameraController : public Component {
   enum class Mode { VerticalFit, HorizontalFit };
   friend constexpr auto EnumNames(Mode) { return std::array{"VerticalFit", "HorizontalFit"}; }
 
+  /// How far the view moves aside for the builder panel.
+  static constexpr float kBuildX = 3;
+
   /// Raised when the screen has changed shape. The normal size follows by itself; whoever chose
   /// another size chooses it again.
   Event<> Resized;

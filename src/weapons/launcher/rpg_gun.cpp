@@ -70,6 +70,7 @@ void RPGGun::Describe(Fields& fields) {
   fields.Add("_backFire", _backFire);
   fields.Add("_smokeBarrel", _smokeBarrel);
   fields.Add("_showpiece", _showpiece);
+  fields.Add("_armHint", _armHint);
   fields.Watch("CurrentReloadStage", _currentReloadStage);
 }
 
@@ -83,6 +84,12 @@ void RPGGun::Validate() {
        {_stickLoadClip, _rocketLoadClip, _connectClip, _stickAndRocketClip, _reloadResetClip}) {
     Require(clip && !clip->Loops(), "each stage and the reset need a clip that does not loop");
   }
+}
+
+void RPGGun::OnLateFrame() {
+  if (_armHint)
+    _armHint->SetActive(_currentBullet && !_hammer->IsArmed() &&
+                        _stickHolder->GetGameObject().ActiveSelf());
 }
 
 Routine RPGGun::OnInitEnumerator() {

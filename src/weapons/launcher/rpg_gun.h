@@ -36,6 +36,7 @@ class RPGGun : public Gun {
  protected:
   void Describe(Fields& fields) override;
   void Validate() override;
+  void OnLateFrame() override;
   Routine OnInitEnumerator() override;
   void ShootTheBullet(ShotCallback onFinished) override;
   void OnFired() override;
@@ -73,6 +74,8 @@ class RPGGun : public Gun {
   Ref<ParticleSystem> _smokeBarrel;
   /// The rocket that is only for show; optional.
   Ref<GameObject> _showpiece;
+  /// Shown while only the hammer keeps it from firing; optional.
+  Ref<GameObject> _armHint;
 
   ReloadStage _currentReloadStage = ReloadStage::None;
   Ref<GameObject> _currentStick;

@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/routines/waits.h"
 #include "engine/scene/scenes.h"
+#include "foundation/routines/simple_coroutine.h"
 #include "foundation/saves/game_settings.h"
 #include "interaction/camera/camera_controller.h"
 #include "interaction/input/input_controller.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kFramingTime = 0.4f;
 constexpr float kZoomTime = 0.3f;
 constexpr float kZoomStep = 1;
-constexpr float kCameraReturnTime = 0.7f;
+constexpr float kCameraMoveTime = 0.7f;
 constexpr float kPauseBeforeTouch = 0.2f;
 
 struct Statics {
@@ -65,6 +66,20 @@ void LevelManager::Zoom() {
   FrameWeapon(CurveTransition::EaseInAndOut, kZoomTime);
 }
 
+void LevelManager::MakeRoomForBuilders(bool on) {
+  if (!_weapon) return;
+  _aside = on;
+  const CurveTransition curve = on ? CurveTransition::EaseIn : CurveTransition::EaseOut;
+  CameraController::Instance()->ChangePosition(on, curve, kCameraMoveTime);
+  FrameWeapon(CurveTransition::EaseInAndOut, kZoomTime);
+  const auto slide = [this, from = _weapon->GetTransform().Position(),
+                      to = WeaponPlace()](float share) {
+    if (_weapon) _weapon->GetTransform().SetPosition(Lerp(from, to, share));
+  };
+  const Curve& ease = CurveTransitions::Default()[CurveTransition::EaseInAndOut];
+  StartRoutine(SimpleCoroutine::MoveTowardsEnumerator(ease, slide, {}, kZoomTime));
+}
+
 void LevelManager::EnableEverything() {
   for (Component* component : Scenes::FindAll<Component>(Inactive::Include)) {
     component->SetEnabled(true);
@@ -84,8 +99,9 @@ void LevelManager::Hide() {
   _setUp.Stop();
   _processing = false;
   _weapon = nullptr;
-  CameraController::Instance()->ChangePosition(false, CurveTransition::EaseIn, kCameraReturnTime);
+  CameraController::Instance()->ChangePosition(false, CurveTransition::EaseIn, kCameraMoveTime);
   _zoomed = false;
+  _aside = false;
   Hided().Raise();
 }
 
@@ -157,7 +173,7 @@ Routine LevelManager::SetUpWeapon(Ref<Weapon> weapon) {
   _processing = true;
   weapon->GetGameObject().SetActive(true);
   weapon->GetTransform().SetLocalScale(Vec3(1));
-  weapon->GetTransform().SetPose(_gunPoint->Position(), _gunPoint->Rotation());
+  weapon->GetTransform().SetPose(WeaponPlace(), _gunPoint->Rotation());
   weapon->SetInteraction(false);
   weapon->SetInteractionProvider(nullptr);
   co_await WeaponPreparation::Initialize(weapon);
@@ -173,9 +189,17 @@ Routine LevelManager::SetUpWeapon(Ref<Weapon> weapon) {
   _processing = false;
 }
 
+// In build mode it is the camera that makes the room ahead of the muzzle.
+Vec3 LevelManager::WeaponPlace() const {
+  const Vec2 center = _weapon->FrameCenter();
+  return _gunPoint->Position() - Vec3(_aside ? 0 : center.x, center.y, 0);
+}
+
 void LevelManager::FrameWeapon(CurveTransition curve, float time) {
   if (!_weapon) return;
-  const float size = CameraController::CalculateSizeToFrame(_weapon->FrameSize());
+  Vec2 frame = _weapon->FrameSize();
+  if (_aside) frame.x += 2 * (CameraController::kBuildX - _weapon->FrameCenter().x);
+  const float size = CameraController::CalculateSizeToFrame(frame);
   CameraController::Instance()->ChangeSizeTo(_zoomed ? size - kZoomStep : size, curve, time);
 }
 

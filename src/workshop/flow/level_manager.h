@@ -33,6 +33,8 @@ class LevelManager : public Game::MonoBehaviour, public IInitializable, public I
 
   /// Toggles a closer view of the weapon.
   void Zoom();
+  /// Moves the view aside for the builder panel, or back, and keeps the whole weapon in it.
+  void MakeRoomForBuilders(bool on);
   /// Hears every shot, for a flash of the screen; the game has none.
   void FlashScreenOnFired() {}
   /// Switches on every component in the loaded scenes.
@@ -63,6 +65,7 @@ class LevelManager : public Game::MonoBehaviour, public IInitializable, public I
  private:
   void ShowContent();
   Routine SetUpWeapon(Ref<Weapon> weapon);
+  Vec3 WeaponPlace() const;
   void FrameWeapon(CurveTransition curve, float time);
   void OnShake();
   Routine StartAlone();
@@ -82,6 +85,8 @@ class LevelManager : public Game::MonoBehaviour, public IInitializable, public I
   bool _initialized = false;
   bool _processing = false;
   bool _zoomed = false;
+  /// Whether the view has made room for the builder panel.
+  bool _aside = false;
 };
 
 }  // namespace Build

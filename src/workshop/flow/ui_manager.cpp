@@ -3,7 +3,6 @@
 #include "ads/ads_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
-#include "interaction/camera/camera_controller.h"
 #include "shell/panels/pop_up_panel.h"
 #include "shell/panels/settings_panel.h"
 #include "shell/panels/shared_ui_manager.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr const char* kBackText = "BACK";
 constexpr const char* kFinishText = "FINISH";
 constexpr const char* kLeavingAdKey = "BACK";
-constexpr float kCameraMoveTime = 0.7f;
 
 template <class T>
 bool IsShowing() {
@@ -110,8 +108,7 @@ void UIManager::SetBuildMode(bool on) {
   const auto relabel = [this, on] { _backBtnText->SetText(on ? kFinishText : kBackText); };
   BuildersPanel& builders = *GetPanel<BuildersPanel>();
   on ? builders.Show(true, relabel) : builders.Hide(true, relabel);
-  CameraController::Instance()->ChangePosition(
-      on, on ? CurveTransition::EaseIn : CurveTransition::EaseOut, kCameraMoveTime);
+  LevelManager::Instance()->MakeRoomForBuilders(on);
 }
 
 void UIManager::BackOutOfBuildMode() {

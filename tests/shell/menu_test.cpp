@@ -56,7 +56,7 @@ TEST_F(MenuTest, ANeighboursWeaponIsCentredInTheWorkshopAndComesBackToItsTile) {
   Run("tap previousGun\n tap Tab_SMG\n until menu.active == false");  // Too late to count.
   const Ref<Weapon> weapon = GameManager::GetBuildLoadGunDetails().TransferWeapon;
   EXPECT_EQ(weapon->Id(), WeaponsManager::Instance()->Weapons().at(2).Id());
-  EXPECT_EQ(weapon->GetTransform().Position().x, 0);
+  EXPECT_EQ(weapon->GetTransform().Position().x + weapon->FrameCenter().x, 0);
   Run("until workshop:Build.LevelManager.Interactable == true\n tap back\n wait 1");
   EXPECT_TRUE(weapon);
   Run("expect carousel:*.Index == 1");

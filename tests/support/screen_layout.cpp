@@ -15,25 +15,28 @@ bool Overlap(Rect a, Rect b) {
 
 }  // namespace
 
+Rect ScreenLayout::OnScreen(const Transform& transform, Rect local) {
+  const auto project = [&](Vec2 corner) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(transform.TransformPoint(Vec3(corner, 0))));
+  };
+  const Vec2 a = project(local.min);
+  const Vec2 b = project(local.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
 std::vector<Rect> ScreenLayout::PiecesOf(GameObject& object) {
   std::vector<Rect> pieces;
   for (SpriteRenderer* piece : object.GetComponentsInChildren<SpriteRenderer>()) {
     if (!piece->GetSprite() || !piece->Enabled()) continue;
-    const auto onScreen = [&](Vec2 corner) {
-      return Vec2(Camera::Main()->WorldToScreenPoint(
-          piece->GetTransform().TransformPoint(Vec3(corner, 0))));
-    };
-    const Vec2 a = onScreen(piece->GetSprite()->Bounds().min);
-    const Vec2 b = onScreen(piece->GetSprite()->Bounds().max);
-    pieces.push_back({glm::min(a, b), glm::max(a, b)});
+    pieces.push_back(OnScreen(piece->GetTransform(), piece->GetSprite()->Bounds()));
   }
   return pieces;
 }
 
 ScreenLayout::ScreenLayout() {
   const Vec2 size = Screen::Size();
-  const Vec2 banner = Vec2(768, 120) * std::min(size.x / 1920, size.y / 1080);
-  _taken["banner"] = Rect::Around({size.x / 2, size.y - banner.y / 2}, banner);
+  const Vec2 banner = Vec2(768, 128) * std::min(size.x / 1920, size.y / 1080);
+  _taken.emplace("banner", Rect::Around({size.x / 2, size.y - banner.y / 2}, banner));
 }
 
 void ScreenLayout::ExpectFree(const std::string& name, Rect rect) const {
@@ -45,7 +48,10 @@ void ScreenLayout::ExpectFree(const std::string& name, Rect rect) const {
 }
 
 void ScreenLayout::Take(const GameObject& control) {
-  const Rect rect = control.GetComponent<RectTransform>()->ScreenRect();
-  ExpectFree(control.Name(), rect);
-  _taken[control.Name()] = rect;
+  ExpectFree(control.Name(), control.GetComponent<RectTransform>()->ScreenRect());
+  Reserve(control);
+}
+
+void ScreenLayout::Reserve(const GameObject& control) {
+  _taken.emplace(control.Name(), control.GetComponent<RectTransform>()->ScreenRect());
 }

@@ -3,11 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/physics/collider_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/screen.h"
-#include "engine/ui/rect_transform.h"
 #include "support/game_test.h"
+#include "support/screen_layout.h"
 #include "weapons/catalogue/guns_scriptable.h"
 #include "workshop/attachments/attachment_builder.h"
 #include "workshop/flow/level_manager.h"
@@ -18,26 +16,13 @@ using Pieces = std::set<const SpriteRenderer*>;
 using Paths = std::vector<std::string>;
 
 constexpr float kFingertip = 44;
-const Paths kAlwaysInWorkshop = {"BannerLink",     "controls/back", "controls/bounce",
-                                 "bounce/caption", "controls/zoom", "controls/settings",
-                                 "gun-panel/fire"};
+const Paths kAlwaysInWorkshop = {"controls/back", "controls/bounce",   "bounce/caption",
+                                 "controls/zoom", "controls/settings", "gun-panel/fire"};
 const Paths kInWorkshop = {"controls/build", "build/caption", "gun-panel/actions",
                            "gun-panel/counter"};
 const Paths kInBuildMode = {"builders/tray", "builders/skins"};
 const Paths kInMenu = {"lockLine",    "leftWing", "rightWing", "menuButtons",
                        "previousGun", "nextGun",  "namePlate"};
-
-Rect OnScreen(const Transform& transform, Rect local) {
-  const auto project = [&](Vec2 corner) {
-    return Vec2(Camera::Main()->WorldToScreenPoint(transform.TransformPoint(Vec3(corner, 0))));
-  };
-  const Vec2 a = project(local.min), b = project(local.max);
-  return {glm::min(a, b), glm::max(a, b)};
-}
-
-bool Overlap(Rect a, Rect b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 /// Tries on every attachment, and returns all that was ever drawn but for beams of light.
 Pieces TryEverythingOn(Weapon& weapon, Player& player) {
@@ -59,24 +44,21 @@ Pieces TryEverythingOn(Weapon& weapon, Player& player) {
 }
 
 void ExpectInFullView(const Pieces& pieces, const Paths& controls) {
-  const Rect screen{Vec2(0), Screen::Size()};
+  ScreenLayout layout;
+  for (const std::string& path : controls) {
+    if (FindObject(path)->ActiveInHierarchy()) layout.Reserve(*FindObject(path));
+  }
   for (const SpriteRenderer* piece : pieces) {
-    const std::string& name = piece->GetGameObject().Name();
-    const Rect box = OnScreen(piece->GetTransform(), piece->GetSprite()->Bounds());
-    EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << name << " is cut off";
-    for (const std::string& path : controls) {
-      GameObject& control = *FindObject(path);
-      if (!control.ActiveInHierarchy()) continue;
-      EXPECT_FALSE(Overlap(box, control.GetComponent<RectTransform>()->ScreenRect()))
-          << name << " is under " << path;
-    }
+    layout.ExpectFree(piece->GetGameObject().Name(),
+                      ScreenLayout::OnScreen(piece->GetTransform(), piece->GetSprite()->Bounds()));
   }
 }
 
 void ExpectFingertipsToFit(Weapon& weapon) {
   for (auto* area :
        weapon.GetGameObject().GetComponentsInChildren<BoxCollider2D>(Inactive::Include)) {
-    const Vec2 size = OnScreen(area->GetTransform(), Rect::Around(Vec2(0), area->Size())).Size();
+    const Rect box = Rect::Around(Vec2(0), area->Size());
+    const Vec2 size = ScreenLayout::OnScreen(area->GetTransform(), box).Size();
     EXPECT_GE(std::min(size.x, size.y), kFingertip) << area->GetGameObject().Name();
   }
 }
@@ -94,7 +76,6 @@ TEST_P(WeaponFramingTest, NoWeaponIsCutOffOrCoveredHoweverItIsDressed) {
     // Each in a run of its own, which ends before a full-screen ad is due.
     Run("set pref:LastOrCurrentSelectGunId1.0 " + id + "\n restart\n include continue.steps");
     Run("include workshop/enter.steps " + id);
-    Run("until BannerLink.active == true");
     Weapon& weapon = *Build::LevelManager::Instance()->GetWeapon();
     const Pieces pieces = TryEverythingOn(weapon, player);
     ExpectFingertipsToFit(weapon);
@@ -109,9 +90,7 @@ TEST_P(WeaponFramingTest, NoWeaponIsCutOffOrCoveredHoweverItIsDressed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WeaponFramingTest,
-                         testing::Values(Vec2Int(1920, 1080), Vec2Int(844, 390),
-                                         Vec2Int(2400, 1080), Vec2Int(1024, 768)),
+INSTANTIATE_TEST_SUITE_P(Screens, WeaponFramingTest, testing::ValuesIn(ScreenLayout::kSizes),
                          [](const auto& screen) {
                            return fmt::format("{}x{}", screen.param.x, screen.param.y);
                          });

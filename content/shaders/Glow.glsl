@@ -23,7 +23,7 @@ float Shimmer(float along) {
 }
 
 void main() {
-  vec4 layer = texture(uTexture, vUv);
+  vec4 layer = texture(uTexture, vUv, -0.5);
   vec3 tint = mix(Saturated(_GlowColorSaber.rgb), vec3(1.0), 0.6 * smoothstep(0.96, 1.0, layer.g));
   float strength = 1.0 + _Shimmer * (1.0 - layer.a) * Shimmer(vExtra.x);
   result = vec4(layer.rgb * tint, layer.a) * vColor * strength;

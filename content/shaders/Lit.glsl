@@ -37,7 +37,7 @@ void main() {
   float facing = dot(normalize(vNormal), normalize(vHalfway));
   float highlight = clamp(facing * 12.0 - 11.0, 0.0, 1.0);
   highlight *= highlight;
-  result = texture(_MainTex, vUv) * vColor;
+  result = texture(_MainTex, vUv, -0.5) * vColor;
   result.rgb += (_Emission.rgb + highlight * highlight * _Gloss) * result.a;
 }
 #endif

@@ -94,7 +94,7 @@ void main() {
   vec2 uv = place / kSpan;
   vec2 rippled = _EnableCamoDistortion > 0.5 ? uv + Ripple(place) / kSpan : uv;
 
-  vec3 pattern = texture(_CamoPatternMap, rippled * _PatternTiling).rgb;
+  vec3 pattern = texture(_CamoPatternMap, rippled * _PatternTiling, -0.5).rgb;
   vec4 weights = vec4(pattern, max(0.0, 1.0 - pattern.r - pattern.g - pattern.b));
   vec4 paint = Paint(uv, weights);
 

@@ -2,7 +2,7 @@
 
 #ifdef FRAGMENT
 void main() {
-  // The bias keeps a drawing crisp at the sizes between two mipmap levels.
+  // The bias picks the finer of two mipmap levels, which keeps a drawing crisp.
   result = texture(uTexture, vUv, -0.5) * vColor;
 }
 #endif

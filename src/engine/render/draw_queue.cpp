@@ -5,6 +5,7 @@
 
 #include "engine/guarded.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/enabled_set.h"
 #include "engine/scene/game_object.h"
@@ -19,6 +20,18 @@ Vec3 NearestAxis(Vec3 direction) {
   Vec3 nearest(0);
   nearest[axis] = glm::sign(direction[axis]);
   return nearest;
+}
+
+/// Whether each corner of the quad lies beyond the view's corner of the same name.
+bool FillsView(const Quad& quad, const Mat4& viewProjection) {
+  constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  constexpr float kEdge = 0.9999f;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    const Vec4 clip = viewProjection * Vec4(quad[i].position, 1);
+    const Vec2 reach = Vec2(clip) * kCorners[i];
+    if (std::min(reach.x, reach.y) < kEdge * clip.w || std::abs(clip.z) >= clip.w) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -36,6 +49,7 @@ void DrawQueue::Gather(const Camera& camera, float aspect) {
     Guarded(&renderer, [&] { renderer.Enqueue(*this); });
   });
   SortFlats();
+  DropHiddenFlats();
 }
 
 std::vector<Quad>& DrawQueue::BeginFlat(const Renderer& renderer, const DrawState& state,
@@ -54,6 +68,14 @@ void DrawQueue::SortFlats() {
     return std::tie(a.order, b.depth, a.serial, a.first) <
            std::tie(b.order, a.depth, b.serial, b.first);
   });
+}
+
+void DrawQueue::DropHiddenFlats() {
+  const auto cover = std::find_if(_flats.rbegin(), _flats.rend(), [this](const Flat& flat) {
+    return flat.state.material->Blend() == BlendMode::Opaque && flat.first < flat.end &&
+           FillsView(_quads[flat.first], _view.viewProjection);
+  });
+  if (cover != _flats.rend()) _flats.erase(_flats.begin(), cover.base() - 1);
 }
 
 std::span<const Quad> DrawQueue::QuadsOf(const Flat& flat) const {

@@ -53,6 +53,8 @@ class DrawQueue {
 
  private:
   void SortFlats();
+  /// Those behind an opaque backdrop.
+  void DropHiddenFlats();
 
   View _view;
   Vec3 _depthAxis;

@@ -60,6 +60,18 @@ TEST_F(RenderingTest, SpritesGoFarToNearInOneDrawAndTiesKeepTheirOrder) {
   EXPECT_THAT(MarksDrawn(), ElementsAre(4));
 }
 
+TEST_F(RenderingTest, OnlyAnOpaqueSpriteThatFillsTheViewHidesWhatIsBehindIt) {
+  Spawn(R"({"position": [0, 0, -10], "Camera": {}})");
+  SpawnMarked(1, R"("position": [0, 0, 2])");
+  SpawnMarked(2, R"("position": [0, 0, 1], "scale": 100)");
+  SpawnMarked(3, R"("position": [0, 0, -1])");
+  GameObject& wall = Spawn(R"({"SpriteRenderer": {"sprite": "Backdrop", "material": "Backdrop"}})");
+  wall.GetTransform().SetLocalScale(Vec3(2));
+  EXPECT_THAT(MarksDrawn(), ElementsAre(255, 3));
+  wall.GetTransform().SetPosition({20, 0, 0});
+  EXPECT_THAT(MarksDrawn(), ElementsAre(1, 2, 255, 3));
+}
+
 TEST_F(RenderingTest, ACameraThatLooksDownSortsByHeightAlone) {
   Spawn(R"({"position": [0, 8, -4], "rotation": [60, 0, 0], "Camera": {"orthographic": false}})");
   SpawnMarked(2, R"("position": [0, 0.02, 2])");

@@ -52,9 +52,11 @@ GLuint GlTextures::Get(const Texture* texture) {
 
 bool GlTextures::Fill(const Texture& texture) const {
   try {
+    // Said first, so that the driver makes room for the mipmaps at once and never moves the
+    // picture. Reading one level is much cheaper than blending two; shaders ask for the finer one.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     if (!_upload(texture.File())) return false;
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } catch (const std::exception& error) {
     Log::Error("Texture {}: {}", texture.Name(), error.what());
     SetPixels({1, 1}, kWhite);

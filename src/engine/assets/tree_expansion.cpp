@@ -14,11 +14,23 @@ namespace {
 
 using Parameters = std::map<std::string, Json>;
 
+/// An object that outgrows its room copies its members, with all that is below them, so make room
+/// by moving them.
+void Reserve(Json& object, size_t size) {
+  auto& members = object.get_ref<Json::object_t&>();
+  if (size <= members.capacity()) return;
+  Json::object_t roomy;
+  roomy.reserve(size);
+  for (auto& [key, value] : members) roomy.emplace_back(key, std::move(value));
+  members.swap(roomy);
+}
+
 void MergeInto(Json& base, Json&& changes) {
   if (!base.is_object() || !changes.is_object()) {
     base = std::move(changes);
     return;
   }
+  Reserve(base, base.size() + changes.size());
   for (auto change = changes.begin(); change != changes.end(); ++change) {
     MergeInto(base[change.key()], std::move(*change));
   }
@@ -63,6 +75,7 @@ class Expander {
   void RepeatChildren(Json& object) const {
     if (!object.contains("children")) return;
     Json children = Json::object();
+    Reserve(children, object["children"].size());
     for (auto child = object["children"].begin(); child != object["children"].end(); ++child) {
       RepeatChildren(*child);
       if (child->contains("repeat")) {

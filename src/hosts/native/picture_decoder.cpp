@@ -1,5 +1,7 @@
 #include "hosts/native/picture_decoder.h"
 
+#include <malloc.h>
+
 #include "engine/render/device/bitmap.h"
 
 class PictureDecoder::File : public MediaFile {
@@ -30,7 +32,11 @@ class PictureDecoder::File : public MediaFile {
   std::future<Bitmap> _picture;
 };
 
-PictureDecoder::PictureDecoder() : _worker([this](std::stop_token stop) { Work(stop); }) {}
+PictureDecoder::PictureDecoder() : _worker([this](std::stop_token stop) { Work(stop); }) {
+  // Left to itself, malloc raises this limit and then keeps the memory of every freed picture.
+  constexpr int kReturnedFromBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kReturnedFromBytes);
+}
 
 std::shared_ptr<MediaFile> PictureDecoder::Open(const std::string& path) {
   if (!path.ends_with(".png")) return std::make_shared<MediaFile>(path);

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/measure_frames.h"
+#include "bench/allocations.h"
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "hosts/headless/headless_host.h"
@@ -15,6 +15,16 @@ namespace {
 constexpr int kCount = 10'000;
 constexpr float kFrame = 1.f / 60;
 constexpr float kDegreesPerFrame = 1.5f;
+
+/// Times `playFrame` and counts what it allocates.
+template <class PlayFrame>
+void MeasureFrames(benchmark::State& state, PlayFrame playFrame) {
+  playFrame();  // the first frame sets things up
+  const std::size_t before = AllocationCount();
+  for (auto _ : state) playFrame();
+  const auto allocations = static_cast<double>(AllocationCount() - before);
+  state.counters["allocations_per_frame"] = {allocations, benchmark::Counter::kAvgIterations};
+}
 
 /// As little work as a turn can be, so that it hides none of the engine's cost.
 [[gnu::noinline]] Quat Turned(Quat rotation) {

@@ -36,7 +36,7 @@ void Player::Step() {
   if (_inBackground) throw InvalidOperation("the game is in the background");
   PassWallTime(1.0 / frameRate);
   _secondsPlayed += 1.0 / frameRate;
-  _engine->Step(1.f / frameRate);
+  PlayFrame();
   if (afterFrame) afterFrame();
 }
 

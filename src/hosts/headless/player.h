@@ -17,6 +17,7 @@ class Player {
   static constexpr double kPatience = 30;
 
   Player(HeadlessHost& host, std::optional<Engine>& engine) : _host(host), _engine(engine) {}
+  virtual ~Player() = default;
 
   HeadlessHost& Device() const { return _host; }
 
@@ -57,6 +58,10 @@ class Player {
   Vec2Int screenSize{1280, 720};
   int frameRate = 60;
   std::function<void()> afterFrame;
+
+ protected:
+  /// The engine's part of a step, for those who measure it.
+  virtual void PlayFrame() { _engine->Step(1.f / frameRate); }
 
  private:
   int FramesIn(double seconds) const;

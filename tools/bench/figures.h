@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+/// A benchmark's results by name. The name says the unit.
+using Figures = std::map<std::string, double>;
+
+/// Has `bench` run `measure` once and print what it returns. The time in front of the figures is
+/// only how long that took.
+inline bool AddFigures(const char* name, Figures (*measure)()) {
+  const auto run = [measure](benchmark::State& state) {
+    for (auto _ : state) {
+      for (const auto& [figure, value] : measure()) state.counters[figure] = value;
+    }
+  };
+  return benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+#define FIGURES(name)                                   \
+  Figures name();                                       \
+  const bool k##name##Added = AddFigures(#name, &name); \
+  Figures name()

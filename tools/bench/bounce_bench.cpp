@@ -61,10 +61,7 @@ FIGURES(Level100) {
 FIGURES(Level100Rasterised) {
   Rig rig(Frames::Rasterised);
   EnterTheMiniGame(rig);
-  const FrameCosts costs = ShootAndAim(rig);
-  return {{"median_ms", costs.wall.Median()},
-          {"longest_ms", costs.wall.Most()},
-          {"all_cores_ms", costs.allThreads.Median()}};
+  return ShootAndAim(rig).Felt();
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include <benchmark/benchmark.h>
 
-/// A benchmark's results by name. The name says the unit.
-using Figures = std::map<std::string, double>;
+#include "bench/rig/samples.h"
 
 /// Has `bench` run `measure` once and print what it returns. The time in front of the figures is
 /// only how long that took.

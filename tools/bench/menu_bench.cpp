@@ -18,11 +18,6 @@ FIGURES(Browsing) {
   return {{"longest_ms", BrowseThereAndBack(Frames::Composed).mainThread.Most()}};
 }
 
-FIGURES(BrowsingRasterised) {
-  const FrameCosts costs = BrowseThereAndBack(Frames::Rasterised);
-  return {{"median_ms", costs.wall.Median()},
-          {"longest_ms", costs.wall.Most()},
-          {"all_cores_ms", costs.allThreads.Median()}};
-}
+FIGURES(BrowsingRasterised) { return BrowseThereAndBack(Frames::Rasterised).Felt(); }
 
 }  // namespace

@@ -30,12 +30,7 @@ FIGURES(BeltFire) {
           {"draw_calls", costs.drawCalls.Most()}};
 }
 
-FIGURES(BeltFireRasterised) {
-  const FrameCosts costs = FireTheBelt(Frames::Rasterised, 10);
-  return {{"median_ms", costs.wall.Median()},
-          {"p99_ms", costs.wall.Percentile(0.99)},
-          {"all_cores_ms", costs.allThreads.Median()}};
-}
+FIGURES(BeltFireRasterised) { return FireTheBelt(Frames::Rasterised, 10).Felt(); }
 
 FIGURES(FingerToPose) {
   Rig rig(Frames::Composed);
@@ -49,23 +44,26 @@ FIGURES(FingerToPose) {
   return {{"frames_late", late}};
 }
 
-FIGURES(FirstShotRasterised) {
+FIGURES(OpeningRasterised) {
   Rig rig(Frames::Rasterised);
   rig.Run("tapuntil nextGun menuPanel:*.WeaponId == RIFLE_1\n wait 1");
-  const FrameCosts opening = rig.Measure("include workshop/enter.steps RIFLE_1");
-  const FrameCosts shot = rig.Measure(R"(tap gun-panel/fire
-                                         until host:vibrations > 0
-                                         wait 1)");
-  return {{"longest_opening_ms", opening.wall.Most()}, {"longest_shot_ms", shot.wall.Most()}};
+  return rig.Measure("include workshop/enter.steps RIFLE_1").Felt();
+}
+
+FIGURES(FirstShotRasterised) {
+  Rig rig(Frames::Rasterised);
+  rig.Open("RIFLE_1");
+  rig.Wait(0.5);
+  return rig.Measure("tap gun-panel/fire\n until host:vibrations > 0\n wait 1").Felt();
 }
 
 FIGURES(GrenadeRasterised) {
   Rig rig(Frames::Rasterised);
   rig.Open("BOMB_1");
   rig.Run("wait 0.5\n tap grenade");
-  const FrameCosts costs = rig.Measure(R"(until Gun_BOMB_1:Bomb.CurrentState == Exploding
-                                          until Gun_BOMB_1:Bomb.CurrentState == Ready)");
-  return {{"longest_ms", costs.wall.Most()}};
+  const FrameCosts costs =
+      rig.Measure("until Gun_BOMB_1:Bomb.CurrentState == Exploding\n wait 1.5");
+  return costs.Felt();
 }
 
 }  // namespace

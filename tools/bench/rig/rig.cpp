@@ -32,6 +32,13 @@ class Stopwatch {
 
 }  // namespace
 
+Figures FrameCosts::Felt() const {
+  return {{"median_ms", wall.Median()},
+          {"longest_ms", wall.Most()},
+          {"cpu_all_threads_median_ms", allThreads.Median()},
+          {"cpu_main_thread_longest_ms", mainThread.Most()}};
+}
+
 Rig::Rig(Frames frames) : Player(host, engine) {
   if (frames == Frames::Rasterised) screen.emplace();
   Launch();

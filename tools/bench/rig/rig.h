@@ -12,6 +12,9 @@ struct FrameCosts {
   Samples allThreads;
   Samples wall;
   Samples drawCalls;
+
+  /// What a player would feel. The processor times tell a busy machine from a slow frame.
+  Figures Felt() const;
 };
 
 enum class Frames {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
+
+/// A benchmark's results by name. The name says the unit.
+using Figures = std::map<std::string, double>;
 
 /// Repeated measurements of one thing.
 class Samples {

@@ -12,8 +12,10 @@ std::shared_ptr<MediaFile> MediaFile::Open(const std::string& path) {
   return file;
 }
 
-Bitmap MediaFile::TakePicture() {
-  Bitmap picture = Bitmap::FromPng(ReadFile(_path));
-  picture.Premultiply();
+MediaFile::Picture MediaFile::TakePicture() {
+  Picture picture;
+  picture.push_back(Bitmap::FromPng(ReadFile(_path)));
+  picture.back().Premultiply();
+  for (int level = 1; level <= kSmallestMipmap; ++level) picture.push_back(picture.back().Halved());
   return picture;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Bitmap;
 
@@ -10,6 +11,10 @@ struct Bitmap;
 class MediaFile {
  public:
   enum class State { Waiting, Ready, Failed };
+  /// A picture and then its mipmaps, each half the size of the one before.
+  using Picture = std::vector<Bitmap>;
+  /// An eighth of the size. In smaller ones the sprites of a sheet would run into each other.
+  static constexpr int kSmallestMipmap = 3;
 
   /// The host's file for this path, already being fetched.
   static std::shared_ptr<MediaFile> Open(const std::string& path);
@@ -24,7 +29,7 @@ class MediaFile {
   virtual State GetState() const { return State::Ready; }
 
   /// The pixels of a PNG, premultiplied. Throws if it can't be read.
-  virtual Bitmap TakePicture();
+  virtual Picture TakePicture();
 
  private:
   std::string _path;

@@ -16,9 +16,9 @@ class PictureDecoder::File : public MediaFile {
   State GetState() const override { return _job && !IsDecoded() ? State::Waiting : State::Ready; }
 
   /// A picture that is drawn before its turn does not wait behind the others.
-  Bitmap TakePicture() override {
+  Picture TakePicture() override {
     const bool decoded = _job && IsDecoded();
-    std::future<Bitmap> picture = std::move(_picture);
+    std::future<Picture> picture = std::move(_picture);
     _job.reset();
     return decoded ? picture.get() : MediaFile::TakePicture();
   }
@@ -29,7 +29,7 @@ class PictureDecoder::File : public MediaFile {
   }
 
   std::shared_ptr<Job> _job;  // null once the picture has been taken
-  std::future<Bitmap> _picture;
+  std::future<Picture> _picture;
 };
 
 PictureDecoder::PictureDecoder() : _worker([this](std::stop_token stop) { Work(stop); }) {

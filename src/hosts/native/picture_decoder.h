@@ -18,7 +18,7 @@ class PictureDecoder {
 
  private:
   class File;
-  using Job = std::packaged_task<Bitmap()>;
+  using Job = std::packaged_task<MediaFile::Picture()>;
 
   /// A job whose file has gone by its turn is skipped.
   void Queue(std::weak_ptr<Job> job);

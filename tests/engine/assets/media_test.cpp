@@ -91,16 +91,16 @@ TEST_F(SlowMedia, ASceneWaitsForItsFilesButOpensWithoutOneThatFails) {
 
 TEST_F(EngineTest, ThePictureDecoderGivesTheSamePixelsEarlyOrLate) {
   const std::string path = Resources::Get<Texture>("GalleryTile")->File().Path();
-  const Bitmap expected = MediaFile(path).TakePicture();
+  const Bitmap expected = MediaFile(path).TakePicture().back();
   PictureDecoder decoder;
   decoder.Open(path);  // dropped before its turn
-  EXPECT_TRUE(decoder.Open(path)->TakePicture().pixels == expected.pixels);
+  EXPECT_TRUE(decoder.Open(path)->TakePicture().back().pixels == expected.pixels);
 
   const auto missing = decoder.Open("Nothing.png");
   const auto file = decoder.Open(path);
   while (file->GetState() == State::Waiting) std::this_thread::yield();
-  EXPECT_TRUE(file->TakePicture().pixels == expected.pixels);
-  EXPECT_TRUE(file->TakePicture().pixels == expected.pixels) << "as after a lost context";
+  EXPECT_TRUE(file->TakePicture().back().pixels == expected.pixels);
+  EXPECT_TRUE(file->TakePicture().back().pixels == expected.pixels) << "as after a lost context";
   EXPECT_THROW(missing->TakePicture(), ContentError);
 }
 

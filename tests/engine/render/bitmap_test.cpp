@@ -13,4 +13,13 @@ TEST(BitmapTest, ACaptureKeepsItsColoursAndGlowsThroughAPng) {
   EXPECT_THROW(Bitmap::FromPng("not a picture"), std::runtime_error);
 }
 
+TEST(BitmapTest, HalvingAveragesAndStopsAtOnePixel) {
+  Bitmap image(5, 2);
+  image.Set(0, 0, {1, 0, 0, 1});
+  image.Set(3, 1, {0, 1, 0, 1});
+  const Bitmap half = image.Halved();
+  EXPECT_THAT(half.pixels, testing::ElementsAre(64, 0, 0, 64, 0, 64, 0, 64));
+  EXPECT_THAT(half.Halved().Halved().pixels, testing::ElementsAre(32, 32, 0, 64));
+}
+
 }  // namespace

@@ -59,6 +59,23 @@ void Bitmap::Set(int x, int y, Color color) {
   std::copy(packed.begin(), packed.end(), &pixels.at((y * width + x) * kChannels));
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+  const int right = width > 1 ? kChannels : 0;
+  const int below = height > 1 ? width * kChannels : 0;
+  uint8_t* to = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* from = pixels.data() + 2 * y * below;
+    for (int x = 0; x < half.width; ++x, from += right) {
+      for (int i = 0; i < kChannels; ++i, ++from) {
+        *to++ =
+            static_cast<uint8_t>((*from + from[right] + from[below] + from[below + right] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 void Bitmap::FlipRows() {
   const auto row = [this](int y) { return pixels.begin() + y * width * kChannels; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));

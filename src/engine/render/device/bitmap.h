@@ -26,6 +26,9 @@ struct Bitmap {
   Color At(int x, int y) const;
   void Set(int x, int y, Color color);
 
+  /// Each pixel is the mean of four, which is right for premultiplied ones.
+  Bitmap Halved() const;
+
   void FlipRows();
   void Premultiply();
   /// Light that was added over nothing, such as a glow, becomes as opaque as it is bright.

@@ -10,8 +10,9 @@ namespace {
 constexpr uint8_t kWhite[] = {255, 255, 255, 255};
 constexpr uint8_t kClear[] = {0, 0, 0, 0};
 
-void SetPixels(Vec2Int size, const void* pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void SetPixels(Vec2Int size, const void* pixels, GLint level = 0) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
 }
 
 }  // namespace
@@ -20,8 +21,10 @@ GlTextures::GlTextures(PictureUpload upload)
     : _upload(upload), _white(Make({1, 1}, kWhite, GL_REPEAT)) {}
 
 bool GlTextures::UploadDecoded(MediaFile& file) {
-  const Bitmap image = file.TakePicture();
-  SetPixels({image.width, image.height}, image.pixels.data());
+  GLint level = 0;
+  for (const Bitmap& image : file.TakePicture()) {
+    SetPixels({image.width, image.height}, image.pixels.data(), level++);
+  }
   return true;
 }
 
@@ -55,8 +58,8 @@ bool GlTextures::Fill(const Texture& texture) const {
     // Said first, so that the driver makes room for the mipmaps at once and never moves the
     // picture. Reading one level is much cheaper than blending two; shaders ask for the finer one.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MediaFile::kSmallestMipmap);
     if (!_upload(texture.File())) return false;
-    glGenerateMipmap(GL_TEXTURE_2D);
   } catch (const std::exception& error) {
     Log::Error("Texture {}: {}", texture.Name(), error.what());
     SetPixels({1, 1}, kWhite);

@@ -9,7 +9,8 @@
 class MediaFile;
 class Texture;
 
-/// Puts a file's picture, premultiplied, into the bound texture; false while it has not arrived.
+/// Puts a file's picture, premultiplied and with its mipmaps, into the bound texture; false while
+/// it has not arrived.
 using PictureUpload = bool (*)(MediaFile& file);
 
 /// Keeps the GPU's copy of each texture that was drawn, for as long as its asset lives.

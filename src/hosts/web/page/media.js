@@ -101,6 +101,7 @@ class Picture extends Download {
     }
     const gl = this.media.gl;
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA8, gl.RGBA, gl.UNSIGNED_BYTE, this.#bitmap);
+    gl.generateMipmap(gl.TEXTURE_2D);
     this.#dropBitmap();
     return true;
   }

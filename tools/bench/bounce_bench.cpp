@@ -5,6 +5,10 @@
 #include "bounce/level/level_manager.h"
 #include "engine/preferences/preferences.h"
 #include "engine/scene/scenes.h"
+#include "shell/scenes/game_manager.h"
+#include "weapons/catalogue/weapons_manager.h"
+#include "workshop/attachments/attachment_builder.h"
+#include "workshop/skins/skin_builder.h"
 
 namespace {
 
@@ -12,15 +16,13 @@ using Game::Bounce::LevelGenerator;
 using Game::Bounce::LevelManager;
 
 constexpr int kLevel = 100;
+constexpr int kLevelsPerWeapon = 5;
 
-/// With a dressed rifle, under the banner.
+/// The banner stays up from the workshop.
 void EnterTheMiniGame(Rig& rig) {
   LevelManager::SetCompletedLevel(kLevel - 1);
   rig.Open("RIFLE_1");
-  rig.Run(R"(include dressing/begin.steps
-             tap random-skin
-             include dressing/finish.steps
-             until BannerLink.active == true
+  rig.Run(R"(until BannerLink.active == true
              tap controls/bounce
              until Turret.active == true
              until loadingPanel.active == false)");
@@ -35,9 +37,18 @@ FrameCosts MakeNewLevel(Rig& rig) {
   return rig.Measure([&] { rig.WaitUntil([] { return LevelGenerator::IsLevelSaved(kLevel); }); });
 }
 
+void DressTheWeapon() {
+  for (auto* skin : Scenes::FindAll<Build::SkinBuilder>()) skin->ApplyRandomSkin();
+  for (auto* builder : Scenes::FindAll<Build::AttachmentBuilder>()) {
+    for (auto* item : builder->Attachments()) builder->UpdateAttachmentState(item->Id(), true);
+  }
+}
+
 /// Fires one shot and aims the next while it flies.
 FrameCosts ShootAndAim(Rig& rig) {
-  rig.Run("until Turret.active == true\n wait 0.4\n tap card/play\n wait 0.4");
+  rig.Run("until Turret.active == true");
+  DressTheWeapon();
+  rig.Run("wait 0.4\n tap card/play\n wait 0.4");
   return rig.Measure(R"(tap 640,360
                         press 640,300
                         move 0 150 2
@@ -49,9 +60,12 @@ FIGURES(Level100) {
   Rig rig(Frames::Composed);
   EnterTheMiniGame(rig);
   Samples generation, drawCalls;
-  for (int i = 0; i < 50; ++i) {
-    generation.Add(MakeNewLevel(rig).mainThread.Most());
-    drawCalls.Add(ShootAndAim(rig).drawCalls.Most());
+  for (const WeaponInfos& weapon : WeaponsManager::Instance()->Weapons()) {
+    GameManager::SetBounceLoadDetails({weapon.Id()});
+    for (int i = 0; i < kLevelsPerWeapon; ++i) {
+      generation.Add(MakeNewLevel(rig).mainThread.Most());
+      drawCalls.Add(ShootAndAim(rig).drawCalls.Most());
+    }
   }
   return {{"generation_median_ms", generation.Median()},
           {"generation_longest_ms", generation.Most()},

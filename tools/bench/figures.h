@@ -9,7 +9,11 @@
 inline bool AddFigures(const char* name, Figures (*measure)()) {
   const auto run = [measure](benchmark::State& state) {
     for (auto _ : state) {
-      for (const auto& [figure, value] : measure()) state.counters[figure] = value;
+      try {
+        for (const auto& [figure, value] : measure()) state.counters[figure] = value;
+      } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+      }
     }
   };
   return benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kSecond);

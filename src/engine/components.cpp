@@ -3,8 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
@@ -19,9 +19,7 @@ void RegisterEngineComponents() {
   RegisterComponent<Animation>("Animation");
   RegisterComponent<Animator>("Animator");
   RegisterComponent<BoxCollider2D>("BoxCollider2D");
-  RegisterComponent<CircleCollider2D>("CircleCollider2D");
   RegisterComponent<BoxCollider>("BoxCollider");
-  RegisterComponent<SphereCollider>("SphereCollider");
   RegisterComponent<CylinderCollider>("CylinderCollider");
   RegisterComponent<Rigidbody2D>("Rigidbody2D");
   RegisterComponent<Rigidbody>("Rigidbody");

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/physics/collider_2d.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/game_test.h"
 #include "support/screen_layout.h"

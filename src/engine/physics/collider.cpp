@@ -21,15 +21,6 @@ void BoxCollider::Describe(Fields& fields) {
   fields.Add("size", _size);
 }
 
-void SphereCollider::Describe(Fields& fields) {
-  Collider::Describe(fields);
-  fields.Add("radius", _radius);
-}
-
-Solid::Shape SphereCollider::ShapeAtScale(Vec3 scale) const {
-  return Solid::Sphere{_radius * std::max({scale.x, scale.y, scale.z})};
-}
-
 void CylinderCollider::Describe(Fields& fields) {
   Collider::Describe(fields);
   fields.Add("radius", _radius);

@@ -35,18 +35,7 @@ class BoxCollider : public Collider {
   Vec3 _size{1};
 };
 
-/// Stays round on a stretched object, at the largest of its scales.
-class SphereCollider : public Collider {
- protected:
-  void Describe(Fields& fields) override;
-
- private:
-  Solid::Shape ShapeAtScale(Vec3 scale) const override;
-
-  float _radius = 0.5f;
-};
-
-/// Stands along its object's y axis, and stays round as a sphere does.
+/// Stands along its object's y axis, and stays round however it is stretched.
 class CylinderCollider : public Collider {
  protected:
   void Describe(Fields& fields) override;

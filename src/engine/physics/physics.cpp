@@ -17,7 +17,7 @@ void ForEachOn(LayerMask layers, Visit visit) {
   });
 }
 
-bool TakesTouchFrom(const Collider2D& collider, const Collider2D& other) {
+bool TakesTouchFrom(const BoxCollider2D& collider, const BoxCollider2D& other) {
   const float behind = collider.Center().z - other.Center().z;
   return std::abs(behind) < kSameDepth ? collider.Area() < other.Area() : behind < 0;
 }
@@ -34,9 +34,9 @@ void InsertByDistance(const RaycastHit& hit, std::span<RaycastHit> hits, size_t&
 
 }  // namespace
 
-Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask layers) {
-  Collider2D* best = nullptr;
-  ForEachOn<Collider2D>(layers, [&](Collider2D& collider) {
+BoxCollider2D* Physics::OverlapPoint(Vec2 point, LayerMask layers) {
+  BoxCollider2D* best = nullptr;
+  ForEachOn<BoxCollider2D>(layers, [&](BoxCollider2D& collider) {
     if (collider.Contains(point) && (!best || TakesTouchFrom(collider, *best))) best = &collider;
   });
   return best;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/scene/layers.h"
 
 struct RaycastHit {
@@ -21,7 +21,7 @@ namespace Physics {
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 /// The 2D collider under a point: of several the nearest in z, and of those the smallest.
-Collider2D* OverlapPoint(Vec2 point, LayerMask layers = Layers::kAll);
+BoxCollider2D* OverlapPoint(Vec2 point, LayerMask layers = Layers::kAll);
 
 /// The nearest hit. A ray passes a collider that it starts in or whose surface it leaves.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,

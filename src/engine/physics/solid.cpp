@@ -25,10 +25,10 @@ class Passage {
          (-nearSide - _origin[axis]) / _direction[axis], normal);
   }
 
-  /// Clips to a ball, or to an endless tube when one of `axes` is 0.
-  void ClipToRound(Vec3 axes, float radius) {
-    const Vec3 origin = _origin * axes;
-    const Vec3 direction = _direction * axes;
+  /// Clips to an endless tube along y.
+  void ClipToTube(float radius) {
+    const Vec3 origin(_origin.x, 0, _origin.z);
+    const Vec3 direction(_direction.x, 0, _direction.z);
     const float speedSquared = glm::dot(direction, direction);
     const float closest =
         speedSquared < kParallel ? 0 : -glm::dot(origin, direction) / speedSquared;
@@ -44,9 +44,8 @@ class Passage {
   void ClipTo(const Solid::Box& box) {
     for (int axis = 0; axis < 3; ++axis) ClipToSlab(axis, box.halfSize[axis]);
   }
-  void ClipTo(const Solid::Sphere& sphere) { ClipToRound(Vec3(1), sphere.radius); }
   void ClipTo(const Solid::Cylinder& cylinder) {
-    ClipToRound(Vec3(1, 0, 1), cylinder.radius);
+    ClipToTube(cylinder.radius);
     ClipToSlab(1, cylinder.halfHeight);
   }
 
@@ -70,10 +69,6 @@ class Passage {
 
 float Distance(const Solid::Box& box, Vec3 point) {
   return glm::length(glm::max(glm::abs(point) - box.halfSize, 0.0f));
-}
-
-float Distance(const Solid::Sphere& sphere, Vec3 point) {
-  return std::max(glm::length(point) - sphere.radius, 0.0f);
 }
 
 float Distance(const Solid::Cylinder& cylinder, Vec3 point) {

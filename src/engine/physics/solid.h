@@ -16,16 +16,13 @@ struct Solid {
   struct Box {
     Vec3 halfSize;
   };
-  struct Sphere {
-    float radius;
-  };
   /// Stands along y.
   struct Cylinder {
     float radius;
     float halfHeight;
   };
 
-  using Shape = std::variant<Box, Sphere, Cylinder>;
+  using Shape = std::variant<Box, Cylinder>;
 
   /// Nothing for a ray that misses, starts inside or leaves the surface. `direction` is a unit.
   std::optional<SurfacePoint> Entry(Vec3 origin, Vec3 direction) const;

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
@@ -18,12 +18,12 @@ namespace {
 bool IsOnScreen(Vec2 point) { return Rect{Vec2(0), Screen::Size()}.Contains(point); }
 
 bool IsTouchable(const GameObject& object) {
-  return object.GetComponent<TouchArea>() || object.GetComponent<Collider2D>() ||
+  return object.GetComponent<TouchArea>() || object.GetComponent<BoxCollider2D>() ||
          object.GetComponent<Collider>();
 }
 
 Vec3 WorldCenter(const GameObject& object) {
-  if (const auto* area = object.GetComponent<Collider2D>()) return area->Center();
+  if (const auto* area = object.GetComponent<BoxCollider2D>()) return area->Center();
   if (const auto* solid = object.GetComponent<Collider>()) return solid->Center();
   return object.GetTransform().Position();
 }

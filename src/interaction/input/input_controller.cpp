@@ -83,7 +83,7 @@ void InputController::BeginDrag() {
   if (!_camera) return Log::Debug("Camera Null");
 
   const Vec3 point = _camera->ScreenToWorldPoint(Vec3(Input::PointerPosition(), 0));
-  const Collider2D* collider = Physics::OverlapPoint(Vec2(point));
+  const BoxCollider2D* collider = Physics::OverlapPoint(Vec2(point));
   GameObject* touched = collider ? &collider->GetGameObject() : nullptr;
   DragStart.Raise(touched);
   Static()._OnDragStart.Raise(touched);

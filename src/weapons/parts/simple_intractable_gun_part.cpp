@@ -4,7 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/errors.h"
-#include "engine/physics/collider_2d.h"
+#include "engine/physics/box_collider_2d.h"
 #include "foundation/routines/simple_coroutine.h"
 
 void SimpleIntractableGunPart::SetInteractionProvider(IInteractionProvider* provider) {
@@ -102,7 +102,7 @@ RoutineHandle SimpleIntractableGunPart::MoveBySelf(float start, float end, float
 }
 
 void SimpleIntractableGunPart::OnEnableInteractionStateChanged(bool enable) {
-  for (const Ref<Collider2D>& collider : interactableColliders) collider->SetEnabled(enable);
+  for (const Ref<BoxCollider2D>& collider : interactableColliders) collider->SetEnabled(enable);
 }
 
 void SimpleIntractableGunPart::DetectorOnInteractionStart(InteractionDetector& detector) {

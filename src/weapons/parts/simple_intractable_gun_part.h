@@ -10,7 +10,7 @@
 #include "interaction/paths/transform_delta.h"
 #include "weapons/parts/gun_part.h"
 
-class Collider2D;
+class BoxCollider2D;
 
 /// The base of every concrete part: it owns the detectors and turns their drags into its own
 /// interaction. Parts make their detectors on their first frame, and move by lasting routines, so
@@ -67,7 +67,7 @@ class SimpleIntractableGunPart : public IntractableGunPart {
   void DetectorOnInteractionStart(InteractionDetector& detector);
   bool IsAnotherInInteraction(const InteractionDetector& detector) const;
 
-  std::vector<Ref<Collider2D>> interactableColliders;
+  std::vector<Ref<BoxCollider2D>> interactableColliders;
   std::vector<std::shared_ptr<InteractionDetector>> interactionDetectors;
   Ref<IInteractionProvider> _interactionProvider;
   bool _enableInteraction = false;

@@ -12,7 +12,7 @@ MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 2e-3f; }
 TEST_F(PhysicsTest, APointFindsTheNearestColliderAndThenTheSmallest) {
   GameObject& root = Spawn(R"({"children": {
     "body": {"BoxCollider2D": {"size": [10, 10]}},
-    "button": {"position": [2, 0, 0], "CircleCollider2D": {"radius": 1}},
+    "button": {"position": [2, 0, 0], "BoxCollider2D": {"size": [1.6, 2]}},
     "hidden": {"position": [0, 0, 1], "BoxCollider2D": {}},
     "lever": {"position": [2, 0, -1], "rotation": [0, 0, 90], "scale": [2, 1, 1],
               "BoxCollider2D": {"offset": [1, 0], "size": [1.5, 1]}},
@@ -25,7 +25,7 @@ TEST_F(PhysicsTest, APointFindsTheNearestColliderAndThenTheSmallest) {
                {{2, 0.6f}, "lever"}, {{2, 3.4f}, "lever"},   {{2.6f, 3}, "body"},
                {{6, 0}, "nothing"}};
   for (const auto& [point, name] : cases) {
-    const Collider2D* found = Physics::OverlapPoint(point);
+    const BoxCollider2D* found = Physics::OverlapPoint(point);
     EXPECT_EQ(found ? found->GetGameObject().Name() : "nothing", name) << point.x << " " << point.y;
   }
   Destroy(root.Find("body"));
@@ -48,7 +48,11 @@ TEST_F(PhysicsTest, RaysMeetEachShapeFromOutsideOnly) {
        {1, 0, 0},
        {-diagonal, 0, diagonal},
        {-diagonal, 0, diagonal}},
-      {R"("scale": 10, "SphereCollider": {})", {-9, 3, 0}, {1, 0, 0}, {-4, 3, 0}, {-0.8f, 0.6f, 0}},
+      {R"("scale": 10, "CylinderCollider": {})",
+       {-9, 4, 3},
+       {1, 0, 0},
+       {-4, 4, 3},
+       {-0.8f, 0, 0.6f}},
       {R"("CylinderCollider": {"radius": 5})",
        {-9, 0.4f, 3},
        {1, 0, 0},

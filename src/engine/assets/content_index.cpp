@@ -63,11 +63,3 @@ const ContentIndex::Entry* ContentIndex::Find(const std::string& kind,
   const auto asset = assets->second.find(name);
   return asset == assets->second.end() ? nullptr : &asset->second;
 }
-
-std::vector<std::string> ContentIndex::Names(const std::string& kind) const {
-  std::vector<std::string> names;
-  if (const auto assets = _kinds.find(kind); assets != _kinds.end()) {
-    for (const auto& [name, entry] : assets->second) names.push_back(name);
-  }
-  return names;
-}

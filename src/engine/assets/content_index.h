@@ -31,7 +31,6 @@ class ContentIndex {
   /// Lays the assets of one more folder over those already listed.
   void AddFolder(const std::string& folder);
   const Entry* Find(const std::string& kind, const std::string& name) const;
-  std::vector<std::string> Names(const std::string& kind) const;
 
  private:
   std::map<std::string, std::map<std::string, Entry>> _kinds;

@@ -15,7 +15,6 @@ class AudioSource : public Component {
   void SetClip(Asset<AudioClip> clip) { _clip = std::move(clip); }
 
   float Volume() const { return _volume; }
-  bool Loop() const { return _loop; }
   /// Reaches the sound that `Play` started, but no one-shot under way.
   void SetLoop(bool loop);
 

@@ -21,12 +21,10 @@ class Camera : public Component {
   static Camera* Main();
 
   bool Orthographic() const { return _orthographic; }
-  void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
   /// Half the height of the view.
   float OrthographicSize() const { return _size; }
   void SetOrthographicSize(float size) { _size = size; }
   /// Vertical, in degrees.
-  float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
   /// The screen's width over its height.
   float Aspect() const;

@@ -18,7 +18,6 @@ class DropShadow : public Component {
   static const DropShadow* Above(const Transform& transform);
 
   const Look& GetLook() const { return _look; }
-  void SetLook(const Look& look) { _look = look; }
 
  protected:
   void Describe(Fields& fields) override;

@@ -14,7 +14,6 @@ class LineRenderer : public Renderer {
   }
 
   Color StartColor() const { return _startColor; }
-  Color EndColor() const { return _endColor; }
   void SetColors(Color start, Color end) {
     _startColor = start;
     _endColor = end;

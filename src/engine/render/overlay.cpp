@@ -18,29 +18,14 @@ DrawState StateOf(const Sprite& sprite) {
 
 void Overlay::Clear() {
   _toScreen = Mat4(1);
-  _clip.reset();
   _quads.clear();
   _items.clear();
   _batches.clear();
 }
 
-void Overlay::SetClip(std::optional<Rect> clip) {
-  _clip.reset();
-  if (!clip) return;
-  const Vec2Int corner = glm::round(clip->min);
-  const Vec2Int size = glm::max(Vec2Int(glm::round(clip->max)) - corner, 0);
-  _clip = PixelRect{corner.x, corner.y, size.x, size.y};
-}
-
-void Overlay::AddRect(Rect area, Color color) {
+void Overlay::AddSprite(const Sprite& sprite, Rect area, Color color) {
   if (color.a <= 0) return;
-  _quads.push_back(MakeQuad(_toScreen, area, {}, color));
-  EndItem({&Material::ForSprites()});
-}
-
-void Overlay::AddSprite(const Sprite& sprite, Rect area, Color color, Rect part) {
-  if (color.a <= 0) return;
-  _quads.push_back(MakeQuad(_toScreen, PartOf(area, part), PartOf(UvOf(sprite), part), color));
+  _quads.push_back(MakeQuad(_toScreen, area, UvOf(sprite), color));
   EndItem(StateOf(sprite));
 }
 
@@ -69,14 +54,13 @@ void Overlay::AddText(const TextLayout& text, Vec2 corner, Color tint) {
   EndItem(text.State());
 }
 
-void Overlay::EndItem(DrawState state) {
+void Overlay::EndItem(const DrawState& state) {
   const size_t first = _items.empty() ? 0 : _items.back().end;
   if (first == _quads.size()) return;
   Bounds bounds;
   for (size_t i = first; i < _quads.size(); ++i) {
     bounds.Add(_quads[i]);
   }
-  state.clip = _clip;
   _items.push_back({state, first, _quads.size(), bounds, BatchFor(state, bounds)});
 }
 

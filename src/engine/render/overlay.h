@@ -15,12 +15,8 @@ class Overlay {
 
   /// Takes the areas added from now on to screen pixels.
   void SetTransform(const Mat4& toScreen) { _toScreen = toScreen; }
-  /// In screen pixels.
-  void SetClip(std::optional<Rect> clip);
 
-  void AddRect(Rect area, Color color);
-  /// Stretches the sprite over `area`, and draws the `part` of it given from 0 to 1.
-  void AddSprite(const Sprite& sprite, Rect area, Color color, Rect part = {Vec2(0), Vec2(1)});
+  void AddSprite(const Sprite& sprite, Rect area, Color color);
   /// Keeps the sprite's borders at `borderScale` times their world size, or less if they must.
   void AddNineSlice(const Sprite& sprite, Rect area, Color color, float borderScale);
   /// `corner` is the bottom left of the layout's box.
@@ -38,11 +34,10 @@ class Overlay {
   };
 
   /// Makes an item of the quads added since the last one.
-  void EndItem(DrawState state);
+  void EndItem(const DrawState& state);
   size_t BatchFor(const DrawState& state, const Bounds& bounds);
 
   Mat4 _toScreen{1};
-  std::optional<PixelRect> _clip;
   std::vector<Quad> _quads;
   std::vector<Item> _items;
   std::vector<DrawState> _batches;

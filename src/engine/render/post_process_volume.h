@@ -9,7 +9,6 @@ class PostProcessVolume : public Component {
   static float CurrentChromaticAberration();
 
   /// From 0, which costs nothing, to 1.
-  float ChromaticAberration() const { return _chromaticAberration; }
   void SetChromaticAberration(float intensity) { _chromaticAberration = intensity; }
 
  protected:

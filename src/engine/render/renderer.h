@@ -14,7 +14,6 @@ class Renderer : public Component {
 
   /// Higher orders are drawn over lower ones, whatever their depth.
   int Order() const { return _order; }
-  void SetOrder(int order) { _order = order; }
   /// Counts up as renderers are made, and so settles ties in depth for good.
   uint64_t Serial() const { return _serial; }
 

@@ -20,20 +20,15 @@ void SpriteRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields.Add("sprite", _sprite);
   fields.Add("color", _color);
-  fields.Add("flipX", _flipX);
-  fields.Add("flipY", _flipY);
   fields.Add("castShadow", _castShadow);
 }
 
 void SpriteRenderer::Enqueue(DrawQueue& queue) {
   if (!_sprite || _color.a <= 0) return;
-  Mat4 toWorld = GetTransform().LocalToWorld();
-  if (_flipX) toWorld[0] = -toWorld[0];
-  if (_flipY) toWorld[1] = -toWorld[1];
   const Vec2 growth = 1.f + 2.f * UvMargin(*_sprite) / _sprite->Uv().Size();
   const auto grown = [&](Rect rect) { return Rect::Around(rect.Center(), rect.Size() * growth); };
   const Rect area = grown(_sprite->Bounds());
-  Quad quad = MakeQuad(toWorld, area, grown(UvOf(*_sprite)), _color);
+  Quad quad = MakeQuad(GetTransform().LocalToWorld(), area, grown(UvOf(*_sprite)), _color);
   const Vec2 corners[] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
   for (size_t i = 0; i < quad.size(); ++i) {
     quad[i].extra = Vec4(_sprite->Place() + corners[i], _sprite->Brightness(), 0);

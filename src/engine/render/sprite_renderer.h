@@ -11,11 +11,6 @@ class SpriteRenderer : public Renderer {
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
 
-  bool FlipX() const { return _flipX; }
-  void SetFlipX(bool flip) { _flipX = flip; }
-  bool FlipY() const { return _flipY; }
-  void SetFlipY(bool flip) { _flipY = flip; }
-
   void Enqueue(DrawQueue& queue) override;
 
  protected:
@@ -24,7 +19,5 @@ class SpriteRenderer : public Renderer {
  private:
   Asset<Sprite> _sprite;
   Color _color;
-  bool _flipX = false;
-  bool _flipY = false;
   bool _castShadow = true;
 };

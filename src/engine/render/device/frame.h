@@ -42,12 +42,6 @@ struct MeshInstance {
   PackedColor color{255, 255, 255, 255};
 };
 
-/// A rectangle of pixels, counted from the bottom left.
-struct PixelRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
 /// Names a pass's output: the screen, or one of the frame's numbered off-screen pictures.
 using TargetId = int;
 constexpr TargetId kScreenTarget = -1;
@@ -60,7 +54,6 @@ struct DrawState {
   std::optional<TargetId> source = {};
   /// The shader's `uParams`.
   Vec4 params{0};
-  std::optional<PixelRect> clip = {};
 
   bool operator==(const DrawState&) const = default;
 };

@@ -14,7 +14,6 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 void Clear(const Pass& pass) {
   if (!pass.clear && !pass.depth) return;
-  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   if (const auto& color = pass.clear) {
     glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
@@ -33,8 +32,6 @@ void SetPipeline(const Pass& pass, const Draw& draw) {
   Switch(GL_DEPTH_TEST, pass.depth && material.DepthTest());
   glDepthMask(draw.mesh.has_value());
   Switch(GL_CULL_FACE, draw.mesh.has_value());
-  Switch(GL_SCISSOR_TEST, draw.state.clip.has_value());
-  if (const auto& clip = draw.state.clip) glScissor(clip->x, clip->y, clip->width, clip->height);
 }
 
 }  // namespace

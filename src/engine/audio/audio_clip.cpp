@@ -5,14 +5,9 @@
 #include "engine/assets/media_file.h"
 #include "engine/audio/wave.h"
 
-void AudioClip::Load(const FieldReader& source) {
-  Resource::Load(source);
-  _file = MediaFile::Open(_path);
-}
-
-Wave AudioClip::ReadWave() const { return Wave::Decode(ReadFile(_path)); }
+Wave AudioClip::ReadWave() const { return Wave::Decode(ReadFile(File().Path())); }
 
 void AudioClip::Describe(Fields& fields) {
-  fields.Add("file", _path);
+  MediaAsset::Describe(fields);
   fields.Add("duration", _duration);
 }

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <string>
+#include "engine/assets/media_asset.h"
 
-#include "engine/assets/resources.h"
-
-class MediaFile;
 struct Wave;
 
-/// A baked sound. Its samples stay in the file until a device wants them.
-class AudioClip : public Resource {
+/// A baked sound.
+class AudioClip : public MediaAsset {
  public:
   static constexpr const char* kKind = "sound";
 
-  void Load(const FieldReader& source) override;
-
-  MediaFile& File() const { return *_file; }
   /// In seconds.
   float Duration() const { return _duration; }
   Wave ReadWave() const;
@@ -23,7 +17,5 @@ class AudioClip : public Resource {
   void Describe(Fields& fields) override;
 
  private:
-  std::string _path;
-  std::shared_ptr<MediaFile> _file;
   float _duration = 0;
 };

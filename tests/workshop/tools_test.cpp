@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "engine/assets/content_index.h"
+#include "engine/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "hosts/headless/scratch_folder.h"

@@ -1,7 +1,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "engine/assets/content_index.h"
+#include "engine/files.h"
 #include "hosts/headless/script/script_runner.h"
 #include "playtest/options.h"
 

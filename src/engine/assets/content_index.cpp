@@ -1,11 +1,10 @@
 #include "engine/assets/content_index.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/field_reader.h"
 #include "engine/errors.h"
+#include "engine/files.h"
 #include "engine/host.h"
 
 namespace {
@@ -19,17 +18,6 @@ Json ParseFile(const std::string& path, const std::string& shownName) {
 }
 
 }  // namespace
-
-std::string ReadFile(const std::string& path) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  std::string bytes;
-  char chunk[16384];
-  while (file && !std::feof(file.get()) && !std::ferror(file.get())) {
-    bytes.append(chunk, std::fread(chunk, 1, sizeof chunk, file.get()));
-  }
-  if (!file || std::ferror(file.get())) throw ContentError(path + ": the file can't be read");
-  return bytes;
-}
 
 Json ContentIndex::Entry::Source() const {
   return file.ends_with(".json") ? ParseFile(path, file) : *facts;

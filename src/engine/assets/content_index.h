@@ -7,9 +7,6 @@
 
 #include "engine/assets/json.h"
 
-/// The whole of a file. Throws a `ContentError` if it can't be read.
-std::string ReadFile(const std::string& path);
-
 /// The list of baked assets. Names are looked up here and never become paths.
 class ContentIndex {
  public:

@@ -1,7 +1,7 @@
 #include "engine/assets/media_file.h"
 
-#include "engine/assets/content_index.h"
 #include "engine/assets/media_set.h"
+#include "engine/files.h"
 #include "engine/host.h"
 #include "engine/render/device/bitmap.h"
 

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
-#include "engine/assets/content_index.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/media_file.h"
 #include "engine/audio/wave.h"
+#include "engine/files.h"
 
 Wave AudioClip::ReadWave() const { return Wave::Decode(ReadFile(File().Path())); }
 

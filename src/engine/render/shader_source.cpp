@@ -4,6 +4,7 @@
 
 #include "engine/assets/content_index.h"
 #include "engine/errors.h"
+#include "engine/files.h"
 #include "engine/shared.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <fmt/core.h>
 
 #include "engine/application.h"
-#include "engine/assets/content_index.h"
 #include "engine/assets/record_json.h"
+#include "engine/files.h"
 #include "engine/preferences/preferences.h"
 
 namespace fs = std::filesystem;

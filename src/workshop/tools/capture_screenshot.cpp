@@ -1,8 +1,8 @@
 #include "workshop/tools/capture_screenshot.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/files.h"
 #include "engine/render/rendering.h"
 
 namespace {
@@ -21,15 +21,6 @@ Color WithoutBackground(Color onBlack, Color onWhite) {
   return {onBlack.r / alpha, onBlack.g / alpha, onBlack.b / alpha, alpha};
 }
 
-void WritePng(const Bitmap& picture, const std::filesystem::path& path) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::ofstream file;
-  file.exceptions(std::ios::failbit | std::ios::badbit);
-  file.open(path, std::ios::binary);
-  file << picture.ToPng();
-  file.close();
-}
-
 }  // namespace
 
 void CaptureScreenshot::CaptureTransparentScreenshot(Camera& camera, int width, int height,
@@ -42,10 +33,10 @@ void CaptureScreenshot::CaptureTransparentScreenshot(Camera& camera, int width, 
       result.Set(x, y, WithoutBackground(onBlack.At(x, y), onWhite.At(x, y)));
     }
   }
-  WritePng(result, path);
+  WriteFile(path, result.ToPng());
 }
 
 void CaptureScreenshot::SimpleCaptureTransparentScreenshot(Camera& camera, int width, int height,
                                                            const std::string& path) {
-  WritePng(CaptureOn({0, 0, 0, 0}, camera, {width, height}), path);
+  WriteFile(path, CaptureOn({0, 0, 0, 0}, camera, {width, height}).ToPng());
 }

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/content_index.h"
+#include "engine/files.h"
 #include "hosts/inspection/words.h"
 
 namespace {

@@ -1,29 +1,18 @@
 #include "hosts/headless/script/script_runner.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <ostream>
 
 #include <fmt/format.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/files.h"
 #include "hosts/headless/monkey/guide.h"
 #include "hosts/headless/script/meddling.h"
 #include "hosts/inspection/query.h"
 #include "hosts/inspection/targets.h"
 #include "hosts/inspection/words.h"
-
-namespace {
-
-void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
-    throw std::runtime_error("can't write " + file.string());
-  }
-}
-
-}  // namespace
 
 struct ScriptRunner::Command {
   std::string usage;

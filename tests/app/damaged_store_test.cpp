@@ -1,12 +1,12 @@
 #include <climits>
 #include <regex>
 
-#include "bounce/bounce_test.h"
 #include "engine/preferences/preference_store.h"
 #include "engine/render/rendering.h"
 #include "engine/shared.h"
 #include "hosts/headless/monkey/guide.h"
 #include "hosts/headless/monkey/places.h"
+#include "support/bounce_test.h"
 
 namespace {
 
@@ -139,10 +139,7 @@ class DamagedStoreTest : public Game::Bounce::BounceTest,
       ASSERT_LT(shot, 40) << "the level can't be won";
       if (Turret().Bullets() <= 0)
         Run("until failedPanel.active == true\n wait 0.4\n tap window/continue\n wait 0.6");
-      const auto shots = AllShots();
-      ShootAt(std::max_element(shots.begin(), shots.end(), [](auto& a, auto& b) {
-                return a.second.size() < b.second.size();
-              })->first);
+      ShootAt(WorstAndBestAngles().second);
       Rendering::ComposeScreen();
       WaitForBullets();
     }

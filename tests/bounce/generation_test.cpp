@@ -1,7 +1,7 @@
 #include <set>
 
-#include "bounce/bounce_test.h"
 #include "engine/random.h"
+#include "support/bounce_test.h"
 
 namespace Game::Bounce {
 namespace {

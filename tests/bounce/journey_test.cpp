@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "bounce/bounce_test.h"
 #include "foundation/coins/resource_manager.h"
+#include "support/bounce_test.h"
 
 namespace Game::Bounce {
 namespace {
@@ -20,11 +20,8 @@ class BounceJourney : public BounceTest, public testing::WithParamInterface<int>
 
   /// Fires the shot that breaks the fewest targets, or the most.
   void Shoot(bool well) {
-    const auto shots = AllShots();
-    const auto [worst, best] =
-        std::minmax_element(shots.begin(), shots.end(),
-                            [](auto& a, auto& b) { return a.second.size() < b.second.size(); });
-    ShootAt((well ? best : worst)->first);
+    const auto [worst, best] = WorstAndBestAngles();
+    ShootAt(well ? best : worst);
     WaitForBullets();
   }
 

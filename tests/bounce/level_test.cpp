@@ -1,13 +1,14 @@
 #include <climits>
 #include <set>
 
-#include "bounce/bounce_test.h"
 #include "bounce/rewards/reward_appliers.h"
 #include "engine/render/rendering.h"
 #include "engine/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/coins/resource_manager.h"
 #include "shell/scenes/game_manager.h"
+#include "support/bounce_test.h"
+#include "support/screen_layout.h"
 #include "weapons/catalogue/weapons_manager.h"
 #include "workshop/attachments/attachment_builder.h"
 #include "workshop/skins/skin_builder.h"
@@ -197,7 +198,7 @@ TEST_F(LevelTest, OnEveryScreenTheArenaIsInViewAndClearOfTheBannerAsAreTheContro
   const auto area = [](const char* path) {
     return FindObject(path)->GetComponent<RectTransform>()->ScreenRect();
   };
-  for (const Vec2Int& size : {Vec2Int(1920, 1080), {2400, 1080}, {1024, 768}, {844, 390}}) {
+  for (const Vec2Int& size : ScreenLayout::kSizes) {
     Screen::Resize(size.x, size.y);
     player.Step();
     SCOPED_TRACE(size.x);

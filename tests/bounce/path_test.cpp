@@ -1,6 +1,6 @@
-#include "bounce/bounce_test.h"
 #include "bounce/generation/level_target_placement_generator.h"
 #include "engine/game_time.h"
+#include "support/bounce_test.h"
 
 namespace Game::Bounce {
 namespace {

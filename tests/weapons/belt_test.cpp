@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/saves/game_settings.h"
-#include "support/game_test.h"
+#include "support/stand_test.h"
 #include "weapons/belts/machine_gun.h"
 
 namespace {
@@ -11,12 +11,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class BeltTest : public GameTest {
+class BeltTest : public StandTest {
  protected:
   BeltTest() {
-    player.Launch("WeaponStand");
-    Run("include weapons/show.steps BELT_1");
-    gun = &dynamic_cast<MachineGun&>(*Scenes::FindAll<Gun>().at(0));
+    gun = &Show<MachineGun>("BELT_1");
     belt = gun->GetGameObject().GetComponentInChildren<BulletBelt>();
   }
 

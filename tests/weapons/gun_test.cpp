@@ -2,7 +2,7 @@
 
 #include "foundation/saves/game_settings.h"
 #include "hosts/inspection/targets.h"
-#include "support/game_test.h"
+#include "support/stand_test.h"
 #include "weapons/guns/gun_with_magazine.h"
 #include "weapons/simulators/gun_auto_simulator.h"
 
@@ -11,17 +11,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class GunTest : public GameTest {
+class GunTest : public StandTest {
  protected:
-  GunTest() { player.Launch("WeaponStand"); }
-
   /// The submachine gun, with these members merged over its template.
-  GunWithMagazine& SpawnGun(const std::string& changes = R"("active": true)") {
-    auto& gun = *Spawn(R"({"extends": "SMG_1", )" + changes + "}").GetComponent<GunWithMagazine>();
-    gun.Init();
-    gun.SetInteraction(true);
-    player.Wait(0.1);
-    return gun;
+  GunWithMagazine& SpawnSmg(const std::string& changes = R"("active": true)") {
+    return SpawnGun<GunWithMagazine>(R"({"extends": "SMG_1", )" + changes + "}", nullptr);
   }
 
   static std::string InPivot(const std::string& children) {
@@ -31,7 +25,7 @@ class GunTest : public GameTest {
 
 TEST_F(GunTest, AGunWithoutABoltFiresAtMostOneRoundAFrame) {
   GameSettings::SetEnableUnlimitedAmmo(true);
-  Gun& gun = SpawnGun(R"("Gun": {"boltCarrier": null})");
+  Gun& gun = SpawnSmg(R"("Gun": {"boltCarrier": null})");
   std::vector<uint64_t> frames;
   gun.Fired.Add(&gun, [&] { frames.push_back(Time::Frame()); });
 
@@ -43,7 +37,7 @@ TEST_F(GunTest, AGunWithoutABoltFiresAtMostOneRoundAFrame) {
 }
 
 TEST_F(GunTest, ARefusedShotTellsWhy) {
-  Gun& gun = SpawnGun();
+  Gun& gun = SpawnSmg();
   std::vector<ShootFailReason> reasons;
   gun.ShootAttemptFailed.Add(&gun, [&](Gun&, const auto& given) { reasons = given; });
 
@@ -72,7 +66,7 @@ TEST_F(GunTest, AMagazineEndsOnItsSeatAndOnlyADroppedOneIsRefilled) {
 }
 
 TEST_F(GunTest, AGunThatIsScaledAndMovedDuringAReloadComesTogetherAgain) {
-  GunWithMagazine& gun = SpawnGun();
+  GunWithMagazine& gun = SpawnSmg();
   Run("call test.Reload\n until magazine-well:*.CurrentState == Leaved");
   gun.GetTransform().SetLocalScale(Vec3(0.4f));
   gun.GetTransform().SetPosition({30, 5, 0});
@@ -85,7 +79,7 @@ TEST_F(GunTest, AGunThatIsScaledAndMovedDuringAReloadComesTogetherAgain) {
 }
 
 TEST_F(GunTest, AnActionOnADisabledPartEndsAtOnceAndThePartStaysOffUntilGivenBack) {
-  Gun& gun = SpawnGun();
+  Gun& gun = SpawnSmg();
   auto& simulator = *gun.GetComponent<GunAutoSimulator>();
   gun.AddDisableParts({gun.GetBoltCarrier()});
   gun.SetInteraction(true);
@@ -108,7 +102,7 @@ TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
   };
   for (const auto& [change, complaint] : kCases) {
     const std::string changes = InPivot(change);
-    EXPECT_THAT([&] { SpawnGun(changes); },
+    EXPECT_THAT([&] { SpawnSmg(changes); },
                 testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));
   }
 }

@@ -2,32 +2,21 @@
 
 #include "engine/scene/scenes.h"
 #include "interaction/input/input_controller.h"
-#include "support/game_test.h"
+#include "support/stand_test.h"
 #include "weapons/launcher/rpg_gun_auto_simulator.h"
 #include "weapons/shotgun/shot_gun_auto_simulator.h"
 #include "weapons/sniper/sniper_bolt_carrier.h"
 
 namespace {
 
-class LongGunsTest : public GameTest {
+class LongGunsTest : public StandTest {
  protected:
-  LongGunsTest() { player.Launch("WeaponStand"); }
+  static IInteractionProvider* Finger() { return InputController::Instance(); }
 
-  /// The gun of this template, as `test`, ready for the finger.
-  template <class T = Gun>
-  T& SpawnGun(const std::string& json) {
-    T& gun = *Spawn(json).GetComponent<T>();
-    gun.Init();
-    gun.SetInteractionProvider(InputController::Instance());
-    gun.SetInteraction(true);
-    player.Wait(0.1);
-    return gun;
-  }
-
-  RPGGun& SpawnLauncher() { return SpawnGun<RPGGun>(R"({"extends": "ROCKET_1"})"); }
+  RPGGun& SpawnLauncher() { return SpawnGun<RPGGun>(R"({"extends": "ROCKET_1"})", Finger()); }
   SniperBoltCarrier& SpawnSniperBolt() {
     return dynamic_cast<SniperBoltCarrier&>(
-        *SpawnGun(R"({"extends": "SNIPER_1"})").GetBoltCarrier());
+        *SpawnGun(R"({"extends": "SNIPER_1"})", Finger()).GetBoltCarrier());
   }
 
   void Settle() { Run("until test:*.IsInTransition == false"); }
@@ -75,7 +64,8 @@ TEST_F(LongGunsTest, AnAutomaticShotgunIsDraggedAndEmptiesItselfAtOnePull) {
     "children": {"recoil": {"children": {"pivot": {"children": {
       "bolt-carrier": {"Bolt": {"_automatic": true, "_automaticLoadBullet": true}}
     }}}}}
-  })");
+  })",
+                                   Finger());
   std::string events;
   gun.Fired.Add(&gun, [&] { events += 'f'; });
   gun.ReloadStarted.Add(&gun, [&] { events += '('; });

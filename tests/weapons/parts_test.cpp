@@ -2,7 +2,7 @@
 
 #include "engine/errors.h"
 #include "engine/scene/scenes.h"
-#include "support/game_test.h"
+#include "support/stand_test.h"
 #include "weapons/guns/gun.h"
 #include "weapons/parts/handle.h"
 
@@ -11,15 +11,8 @@ namespace {
 using testing::ElementsAre;
 using Mode = SafetySwitch::SafetyMode;
 
-class PartsTest : public GameTest {
+class PartsTest : public StandTest {
  protected:
-  PartsTest() { player.Launch("WeaponStand"); }
-
-  Gun& Show(const std::string& id) {
-    Run("include weapons/show.steps " + id);
-    return *Scenes::FindAll<Gun>().at(0);
-  }
-
   static float TurnOf(const std::string& path) {
     return AngleBetween(FindObject(path)->GetTransform().LocalRotation(), Quat(1, 0, 0, 0));
   }

@@ -1,7 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "shell/scenes/game_manager.h"
-#include "support/game_test.h"
+#include "support/developer_scene_test.h"
 #include "weapons/bomb/bomb.h"
 #include "weapons/saber/saber.h"
 #include "workshop/skins/skin_builder.h"
@@ -28,12 +27,9 @@ TEST_F(BombAndSaberTest, TheBladeGlowsInItsSkinsColourAtOnceAndAfterARestart) {
   EXPECT_EQ(GlowOf("blade/glow"), red);
 }
 
-TEST_F(BombAndSaberTest, WithoutAnAdASpentSaberStaysSpent) {
-  // No ads are ever loaded in this scene.
-  player.Launch("Developer");
+TEST_F(DeveloperSceneTest, WithoutAnAdASpentSaberStaysSpent) {
   Saber::SetCharge(0.1f);
-  GameManager::SetBuildLoadGunDetails({"SABER_1", nullptr});
-  Scenes::Load("Developer");
+  Show("SABER_1");
   Run("until saber-panel/recharge.active == true\n wait 0.5\n tap saber-panel/recharge\n wait 0.5\n"
       "expect header/title.text == \"No Ads\"");
   EXPECT_TRUE(Saber::IsSpent());

@@ -5,8 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/saves/pref_manager.h"
-#include "shell/scenes/game_manager.h"
-#include "support/game_test.h"
+#include "support/developer_scene_test.h"
 #include "weapons/catalogue/guns_scriptable.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/flow/ui_manager.h"
@@ -14,19 +13,8 @@
 
 namespace {
 
-class DressingTest : public GameTest {
+class DressingTest : public DeveloperSceneTest {
  protected:
-  DressingTest() { player.Launch("Developer"); }
-
-  /// Starts the workshop anew, with a fresh copy of the weapon.
-  Weapon& Show(const std::string& id) {
-    GameManager::SetBuildLoadGunDetails({id, nullptr});
-    Scenes::Load("Developer");
-    Run("until workshop:*.WeaponId == " + id + "\n until workshop:*.Processing == false\n wait 1");
-    return Shown();
-  }
-
-  static Weapon& Shown() { return *Build::LevelManager::Instance()->GetWeapon(); }
   static Build::AttachmentBuilder& Attachments() {
     return *Shown().GetComponent<Build::AttachmentBuilder>();
   }

@@ -4,6 +4,7 @@
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "hosts/headless/monkey/places.h"
 #include "support/game_test.h"
 #include "support/screen_layout.h"
 #include "weapons/catalogue/guns_scriptable.h"
@@ -69,9 +70,7 @@ TEST_P(WeaponFramingTest, NoWeaponIsCutOffOrCoveredHoweverItIsDressed) {
   player.screenSize = GetParam();
   player.Launch();
   Run("include to_menu.steps");
-  std::vector<std::string> ids;
-  for (const auto& entry : GunsScriptable::Default()->Entries()) ids.push_back(entry.Id());
-  for (const std::string& id : ids) {
+  for (const std::string& id : Places::Weapons()) {
     SCOPED_TRACE(id);
     // Each in a run of its own, which ends before a full-screen ad is due.
     Run("set pref:LastOrCurrentSelectGunId1.0 " + id + "\n restart\n include continue.steps");

@@ -1,11 +1,10 @@
 #include "hosts/inspection/targets.h"
-#include "support/game_test.h"
+#include "support/stand_test.h"
 #include "workshop/attachments/attachment_builder.h"
 
 namespace {
 
-TEST_F(GameTest, AStockThatWasJustFittedAnswersTheFinger) {
-  player.Launch("WeaponStand");
+TEST_F(StandTest, AStockThatWasJustFittedAnswersTheFinger) {
   Run("include weapons/show.steps RIFLE_2");
 
   FindObject("weapon")->GetComponentInChildren<Build::AttachmentBuilder>()->UpdateAttachmentState(

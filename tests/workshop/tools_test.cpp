@@ -4,8 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "hosts/headless/scratch_folder.h"
-#include "shell/scenes/game_manager.h"
-#include "support/game_test.h"
+#include "support/developer_scene_test.h"
 #include "weapons/catalogue/guns_scriptable.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/ready/gun_ready_animator.h"
@@ -16,17 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Works in an empty folder, where the captures go.
-class ToolsTest : public GameTest {
+class ToolsTest : public DeveloperSceneTest {
  protected:
   ToolsTest() { fs::current_path(_folder.Path()); }
   ~ToolsTest() override { fs::current_path(_before); }
-
-  void OpenWorkshop() {
-    player.Launch("Developer");
-    GameManager::SetBuildLoadGunDetails({"RIFLE_1", nullptr});
-    Scenes::Load("Developer");
-    Run("until workshop:*.WeaponId == RIFLE_1\n until workshop:*.Processing == false");
-  }
 
  private:
   fs::path _before = fs::current_path();
@@ -34,7 +26,7 @@ class ToolsTest : public GameTest {
 };
 
 TEST_F(ToolsTest, BothCapturesShowTheWeaponOnATransparentBackground) {
-  OpenWorkshop();
+  Show("RIFLE_1");
   Run("key S\n set camera:TransparentScreenShot.UseSimple true\n key S");
 
   std::vector<Color> centres;
@@ -63,7 +55,6 @@ TEST_F(ToolsTest, AnIconIsASquareAsHighAsTheScreen) {
 }
 
 TEST_F(ToolsTest, TheArrowsStepThroughTheCatalogue) {
-  player.Launch("Developer");
   const std::vector<WeaponInfos> entries = GunsScriptable::Default()->Entries();
   const auto shows = [&](size_t index) {
     return "until workshop:*.WeaponId == " + entries[index].Id() + "\n wait 3\n";
@@ -74,8 +65,7 @@ TEST_F(ToolsTest, TheArrowsStepThroughTheCatalogue) {
 }
 
 TEST_F(ToolsTest, AReadyAnimatorChangesTheMagazineLoadsAndGoes) {
-  OpenWorkshop();
-  Weapon& gun = *Build::LevelManager::Instance()->GetWeapon();
+  Weapon& gun = Show("RIFLE_1");
   const auto animator = Build::WeaponReadyAnimator::Create(gun);
   animator->StartRoutine(animator->Animate());
   Play(8);

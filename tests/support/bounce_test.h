@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -76,6 +77,15 @@ class BounceTest : public GameTest {
     std::map<float, std::vector<SceneObject*>> shots;
     for (float angle = -80; angle <= 80; angle += 0.5f) shots[angle] = TargetsHitAt(angle);
     return shots;
+  }
+
+  /// The angles whose shots break the fewest targets, and the most.
+  static std::pair<float, float> WorstAndBestAngles() {
+    const auto shots = AllShots();
+    const auto [worst, best] =
+        std::minmax_element(shots.begin(), shots.end(),
+                            [](auto& a, auto& b) { return a.second.size() < b.second.size(); });
+    return {worst->first, best->first};
   }
 
   /// Presses and drags round the gun until it points this way. The finger stays down.

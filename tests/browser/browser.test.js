@@ -89,6 +89,19 @@ describe('the game in Chromium', () => {
     assert.ok((await phone.difference(before, await phone.page.screenshot())) <= MOST_DIFFERENCE);
   });
 
+  onPhone('keeps a damaged save under another key', SMALL, async (phone) => {
+    const damaged = '{"cut off":12';
+    await phone.page.addInitScript(
+      (text) => localStorage.setItem('com.talven.dryfire', text),
+      damaged,
+    );
+    await phone.open();
+    await toMenu(phone);
+    const stored = await phone.page.evaluate(() => ({ ...localStorage }));
+    assert.equal(stored['com.talven.dryfire.damaged-1'], damaged);
+    assert.notDeepEqual(JSON.parse(stored['com.talven.dryfire']), {});
+  });
+
   const computer = { ...SMALL, isMobile: false, hasTouch: false };
   onPhone('follows the display, the window and the mouse, and quits', computer, async (phone) => {
     await phone.open();

@@ -18,7 +18,8 @@ PreferenceValues LocalStorage::Load() {
   const Json saved = Read(_page);
   for (const auto& item : saved.items()) {
     const Json& value = item.value();
-    if (value.is_number_integer()) values[item.key()] = value.get<int>();
+    const bool fitsInt = value.is_number_integer() && value.get<int>() == value.get<double>();
+    if (fitsInt) values[item.key()] = value.get<int>();
     if (value.is_number_float()) values[item.key()] = value.get<float>();
     if (value.is_string()) values[item.key()] = value.get<std::string>();
   }

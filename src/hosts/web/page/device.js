@@ -1,6 +1,24 @@
 const SAVE_KEY = 'com.talven.dryfire';
 const VIBRATION_MS = 40;
 
+function isJsonObject(text) {
+  try {
+    return Object.getPrototypeOf(JSON.parse(text)) === Object.prototype;
+  } catch {
+    return false;
+  }
+}
+
+/** Moves a damaged save to a key of its own, so that the next write does not destroy it. */
+function setAside(text) {
+  let number = 1;
+  const key = () => `${SAVE_KEY}.damaged-${number}`;
+  while (localStorage.getItem(key()) !== null) ++number;
+  localStorage.setItem(key(), text);
+  localStorage.removeItem(SAVE_KEY);
+  console.warn(`The saved progress is damaged; it is kept as ${key()}`);
+}
+
 /** What `WebHost` asks of the browser. */
 export function makeDevice(media) {
   return {
@@ -8,7 +26,10 @@ export function makeDevice(media) {
 
     readSave() {
       try {
-        return localStorage.getItem(SAVE_KEY) ?? '';
+        const text = localStorage.getItem(SAVE_KEY) ?? '{}';
+        if (isJsonObject(text)) return text;
+        setAside(text);
+        return '';
       } catch {
         return '';
       }

@@ -9,7 +9,7 @@ namespace {
 class ParticleSystemTest : public EngineTest {
  protected:
   ParticleSystem& SpawnSystem(const std::string& fields) {
-    return *Spawn(R"({"ParticleSystem": {"sprites": ["Effects/glow"], )" + fields + "}}")
+    return *Spawn(R"({"ParticleSystem": {"sprites": ["Effects/glow-white"], )" + fields + "}}")
                 .GetComponent<ParticleSystem>();
   }
 };

@@ -5,10 +5,10 @@
 namespace {
 
 TEST_F(StandTest, AStockThatWasJustFittedAnswersTheFinger) {
-  Run("include weapons/show.steps RIFLE_2");
-
-  FindObject("weapon")->GetComponentInChildren<Build::AttachmentBuilder>()->UpdateAttachmentState(
-      "RIFLE_2_Attachment_stock-heavy", true);
+  Show("RIFLE_2")
+      .GetGameObject()
+      .GetComponentInChildren<Build::AttachmentBuilder>()
+      ->UpdateAttachmentState("RIFLE_2_Attachment_stock-heavy", true);
 
   Run(R"(wait 1
          press stock-heavy/slide

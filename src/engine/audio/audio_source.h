@@ -12,7 +12,6 @@ class AudioSource : public Component {
   static void PlayClipAtPoint(const Asset<AudioClip>& clip, Vec3 point, float volume = 1);
 
   const Asset<AudioClip>& Clip() const { return _clip; }
-  void SetClip(Asset<AudioClip> clip) { _clip = std::move(clip); }
 
   float Volume() const { return _volume; }
   /// Reaches the sound that `Play` started, but no one-shot under way.

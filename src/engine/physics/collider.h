@@ -23,7 +23,6 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
  public:
-  Vec3 Size() const { return _size; }
   void SetSize(Vec3 size) { _size = size; }
 
  protected:

@@ -44,7 +44,6 @@ class FlyingBody : public Component {
 
 class Rigidbody : public FlyingBody {
  public:
-  Vec3 Velocity() const { return _velocity; }
   void SetVelocity(Vec3 velocity) { _velocity = velocity; }
   /// Degrees a second about each world axis.
   void SetAngularVelocity(Vec3 degreesPerSecond) { _angularVelocity = degreesPerSecond; }
@@ -53,7 +52,6 @@ class Rigidbody : public FlyingBody {
 /// A body that flies in the x-y plane and spins about z.
 class Rigidbody2D : public FlyingBody {
  public:
-  Vec2 Velocity() const { return Vec2(_velocity); }
   void SetVelocity(Vec2 velocity) { _velocity = {velocity, 0}; }
   void SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = kForward * degreesPerSecond;

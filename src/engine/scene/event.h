@@ -17,9 +17,8 @@ class Event {
  public:
   HandlerId Add(const Tracked* owner, std::function<void(Args...)> handler) {
     const HandlerId id{++_lastId};
-    Keep([](const Entry&) {
-      return true;
-    }).push_back({owner->GetLifetime(), id, std::move(handler)});
+    std::vector<Entry>& living = Keep([](const Entry&) { return true; });
+    living.push_back({owner->GetLifetime(), id, std::move(handler)});
     return id;
   }
 
@@ -36,8 +35,6 @@ class Event {
   void Remove(HandlerId id) {
     Keep([id](const Entry& entry) { return entry.id != id; });
   }
-
-  void Clear() { _entries.reset(); }
 
   bool HasHandlers() const {
     if (!_entries) return false;

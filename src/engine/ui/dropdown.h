@@ -12,9 +12,7 @@ class Dropdown : public Selectable {
  public:
   Event<int> ValueChanged;
 
-  const std::vector<std::string>& Options() const { return _options; }
   void SetOptions(std::vector<std::string> options);
-  int Value() const { return _value; }
   /// Held within the options. A change is announced, whoever makes it.
   void SetValue(int index);
 

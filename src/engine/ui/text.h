@@ -10,7 +10,6 @@ class Text : public UiElement {
  public:
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
-  Color GetColor() const { return _style.color; }
   void SetColor(Color color) { _style.color = color; }
 
   void Paint(Overlay& overlay, Color& tint) override;

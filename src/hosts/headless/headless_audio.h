@@ -12,8 +12,7 @@
 /// Counts the sounds that start and, once asked to record, mixes them as a sound card would.
 class HeadlessAudio : public AudioDevice {
  public:
-  /// How often each clip has been started, by name.
-  const std::map<std::string, int>& Counts() const { return _counts; }
+  /// How often the clip of that name has been started.
   int CountOf(const std::string& clip) const;
 
   /// Records the sounds that start from now on.

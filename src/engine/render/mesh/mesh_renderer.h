@@ -7,7 +7,6 @@
 class MeshRenderer : public Renderer {
  public:
   /// Tints this mesh alone, and costs no draw call.
-  Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
 
   void Enqueue(DrawQueue& queue) override;

@@ -20,8 +20,6 @@ class ParticleSystem : public Renderer {
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   ParticleRenderMode RenderMode() const { return _settings.renderMode; }
   const Asset<Material>& TrailMaterial() const { return _trailMaterial; }
-  /// Tints living particles too.
-  void SetColor(Color color) { _settings.color = color; }
 
   void Enqueue(DrawQueue& queue) override;
 

@@ -10,7 +10,6 @@ class WorldText : public Renderer {
  public:
   const std::string& Text() const { return _text; }
   void SetText(std::string_view text) { _text = text; }
-  TextStyle& Style() { return _style; }
 
   void Enqueue(DrawQueue& queue) override;
 

@@ -44,7 +44,7 @@ class FieldReader {
   bool Has(const std::string& key) const;
   FieldReader Member(const std::string& key) const;
 
-  /// The object at ".", ".." or the end of a path, as docs/content.md describes.
+  /// The object at ".", ".." or the end of a path, as docs/formats.md describes.
   GameObject& FindObject(const std::string& path) const;
   /// Reads the value as any type that a field can have. Defined in fields.h.
   template <class T>

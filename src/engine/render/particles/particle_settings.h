@@ -30,7 +30,7 @@ enum class ParticleRenderMode {
 };
 inline auto EnumNames(ParticleRenderMode) { return std::array{"Billboard", "Aligned", "None"}; }
 
-/// What a designer sets on a particle system; docs/content.md explains each value.
+/// What a designer sets on a particle system; docs/formats.md explains each value.
 struct ParticleSettings {
   bool playOnEnable = false;
   bool looping = false;

@@ -3,6 +3,9 @@
 
 #include "bake/bakery.h"
 
+// Drawing a text makes fontconfig keep some memory for good, which is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: bake CONTENT_DIR OUT_DIR\n";

@@ -7,12 +7,6 @@
 #include "engine/preferences/preferences.h"
 
 namespace PrefManager {
-namespace {
-
-/// More than a change of time zone and the longest pause together.
-constexpr TimeSpan kFurthestAhead = 2 * kOneDay;
-
-}  // namespace
 
 int GetInt(const std::string& key, int def) { return Preferences::GetInt(key, def); }
 
@@ -51,14 +45,12 @@ DateTime GetTime(const std::string& key, std::optional<DateTime> time) {
 
 DateTime GetTimeOrReset(const std::string& key) {
   try {
-    const DateTime time = GetTime(key, DateTime());
-    if (time - DateTime::Now() <= kFurthestAhead) return time;
-    Log::Warning("the preference \"{}\" lies too far ahead", key);
+    return GetTime(key, DateTime());
   } catch (const ContentError& error) {
     Log::Warning("{}", error.what());
+    SetTime(key, DateTime());
+    return DateTime();
   }
-  SetTime(key, DateTime());
-  return DateTime();
 }
 
 void SetTime(const std::string& key, DateTime time) { SetLong(key, time.Ticks()); }

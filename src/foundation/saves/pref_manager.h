@@ -22,9 +22,8 @@ void SetLong(const std::string& key, int64_t val);
 /// Stored as its ticks; text that is no time throws a `ContentError`. Without a default, a missing
 /// key reads as now.
 DateTime GetTime(const std::string& key, std::optional<DateTime> time = std::nullopt);
-/// The earliest time while there is none. One that is damaged, or days ahead, is reported and
-/// replaced by that, so that it can't stop the tap that asked for it, nor make anyone wait for
-/// ever.
+/// The earliest time while there is none. A damaged one is reported and replaced by that, so that
+/// it can't stop the tap or the load that asked for it.
 DateTime GetTimeOrReset(const std::string& key);
 void SetTime(const std::string& key, DateTime time);
 

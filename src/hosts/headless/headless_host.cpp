@@ -20,6 +20,9 @@ HeadlessHost::HeadlessHost(const std::string& dataFolder) : _dataFolder(dataFold
 
 HeadlessHost::~HeadlessHost() = default;
 
+// Mesa's software rasteriser holds on to the textures of the last frame that it drew.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri"; }
+
 Graphics& HeadlessHost::OffScreenGraphics() {
   // Never closed: a driver that is unloaded leaves memory behind, which reads as our own leak.
   [[gnu::used]] static const auto* const kContext =

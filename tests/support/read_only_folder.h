@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-/// While this exists, neither the folder nor a file in it can be written.
+/// While this exists, neither the folder nor a file in it can be written, not even by root.
 class ReadOnlyFolder {
  public:
   explicit ReadOnlyFolder(const std::filesystem::path& folder) : _folder(folder) {
@@ -15,19 +17,25 @@ class ReadOnlyFolder {
       fs::permissions(file, writable, fs::perm_options::remove);
     }
     fs::permissions(folder, fs::perms::all & ~writable);
-    if (_isRoot && seteuid(kNobody) != 0) throw std::runtime_error("can't stop being root");
+    SetBoundByPermissions(true);
   }
   ~ReadOnlyFolder() {
-    if (_isRoot && seteuid(0) != 0) std::abort();
+    SetBoundByPermissions(false);
     std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
   }
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
  private:
-  static constexpr uid_t kNobody = 65534;
+  /// Root gives up only its right to override them: as another user it might not reach the content.
+  static void SetBoundByPermissions(bool bound) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, rights) != 0) std::abort();
+    const auto right = rights[0].permitted & CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    rights[0].effective = bound ? rights[0].effective & ~right : rights[0].effective | right;
+    if (syscall(SYS_capset, &header, rights) != 0) std::abort();
+  }
 
   std::filesystem::path _folder;
-  /// Permissions do not bind root.
-  bool _isRoot = geteuid() == 0;
 };

@@ -34,6 +34,32 @@ TEST_F(BakeTest, LayersAndMarkersArePlacedInWorldUnitsFromTheOrigin) {
   EXPECT_EQ(sheet.At(4, 30).r, 255) << "colour bleeds into the padding";
 }
 
+TEST_F(BakeTest, ThePiecesOfASparseLayerMakeUpItsPictureWithTrueBorders) {
+  Write("Gun.svg", Svg(R"(<g id="body">
+    <circle cx="403" cy="201" r="180" fill="none" stroke="#f00" stroke-width="21"/></g>)"));
+  BakeCleanly();
+  const Image whole = CutOut(ReadDrawing(Content(), "Gun.svg"), "body").image;
+  const Image sheet = Texture("Gun");
+  EXPECT_LT(sheet.Pixels().size(), whole.Pixels().size());
+
+  const auto alphas = [](const Image& image) {
+    std::vector<int> values;
+    for (const Pixel& pixel : image.Pixels()) values.push_back(pixel.a);
+    return values;
+  };
+  Image joined(whole.Width(), whole.Height());
+  const Json drawing = Json::parse(Bytes("drawing", "Gun"));
+  for (const Json& piece : drawing["layers"][0].at("pieces")) {
+    const PixelRect from = RectOf(piece);
+    const PixelRect to{piece["at"][0], piece["at"][1], from.width, from.height};
+    EXPECT_EQ((from.x | from.y | to.x | to.y) % 8, 0)
+        << "or its mipmaps differ from the next one's";
+    EXPECT_TRUE(alphas(sheet.Cropped(from.Grown(8))) == alphas(whole.Cropped(to.Grown(8))));
+    joined.Paste(sheet.Cropped(from), to.x, to.y);
+  }
+  EXPECT_TRUE(alphas(joined) == alphas(whole));
+}
+
 TEST_F(BakeTest, ATextureDrawingIsBakedWhole) {
   Write("Camo.svg", Svg(R"(<g><rect width="9" height="9"/></g>)", R"(data-texture="repeat")"));
   BakeCleanly();

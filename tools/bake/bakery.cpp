@@ -13,7 +13,7 @@ namespace bake {
 namespace {
 
 /// Raise this whenever the tool starts to make something else from the same sources.
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 constexpr const char* kIndexFile = "index.json";
 constexpr const char* kLedgerFile = ".ledger.json";
 

@@ -2,10 +2,16 @@
 
 #include "engine/assets/fields.h"
 
+void Drawing::Piece::Describe(Fields& fields) {
+  fields.Add("rect", rect);
+  fields.Add("at", at);
+}
+
 void Drawing::Layer::Describe(Fields& fields) {
   fields.Add("name", name);
   fields.Add("texture", texture);
   fields.Add("rect", rect);
+  fields.Add("pieces", pieces);
   fields.Add("size", size);
   fields.Add("center", center);
   fields.Add("pivot", pivot);

@@ -12,11 +12,22 @@ class Drawing : public Resource {
  public:
   static constexpr const char* kKind = "drawing";
 
+  /// A part of a layer that was cut up to leave out its empty regions.
+  struct Piece {
+    /// Left, top, width and height in the texture's pixels.
+    Vec4 rect;
+    /// Its top left in the layer's pixels.
+    Vec2 at;
+
+    void Describe(Fields& fields);
+  };
+
   struct Layer {
     std::string name;
     std::string texture;
-    /// Left, top, width and height in the texture's pixels.
+    /// Left, top, width and height in the texture's pixels. In pieces, it has only a size.
     Vec4 rect;
+    std::vector<Piece> pieces;
     Vec2 size;
     Vec2 center;
     Vec2 pivot;

@@ -15,6 +15,7 @@ Asset<Sprite> Sprite::FindByName(const std::string& name) {
     const Vec4 rect = sprite->_layer->rect;
     const Vec2 pixels(sprite->_texture->Size());
     sprite->_uv = {Vec2(rect.x, rect.y) / pixels, Vec2(rect.x + rect.z, rect.y + rect.w) / pixels};
+    sprite->_patches = PatchesOf(*sprite->_layer, pixels);
     return sprite;
   };
   return std::static_pointer_cast<Sprite>(Resources::Cached(kKind, name, make));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/drawing.h"
+#include "engine/assets/sprite_patches.h"
 #include "engine/assets/texture.h"
 
 /// One layer of a drawing, named "DRAWING/layer". Lengths are in world units.
@@ -14,8 +15,11 @@ class Sprite : public Resource {
   void Load(const FieldReader& source) override;
 
   const Asset<Texture>& GetTexture() const { return _texture; }
+  /// A whole sprite has `Uv`; one that was baked in pieces has `Patches`.
+  bool IsWhole() const { return _patches.empty(); }
   /// Texture coordinates, counted from the picture's top left: `min` is the sprite's top left.
   Rect Uv() const { return _uv; }
+  const std::vector<SpritePatch>& Patches() const { return _patches; }
   Vec2 Size() const { return _layer->size; }
   /// The picture's rectangle around the pivot.
   Rect Bounds() const { return Rect::Around(_layer->center - _layer->pivot, _layer->size); }
@@ -30,4 +34,5 @@ class Sprite : public Resource {
   const Drawing::Layer* _layer = nullptr;
   Asset<Texture> _texture;
   Rect _uv;
+  std::vector<SpritePatch> _patches;
 };

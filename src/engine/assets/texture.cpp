@@ -7,4 +7,6 @@ void Texture::Describe(Fields& fields) {
   fields.Add("width", _size.x);
   fields.Add("height", _size.y);
   fields.Add("repeat", _repeats);
+  fields.Add("mipmaps", _hasMipmaps);
+  fields.Add("alphaOnly", _alphaOnly);
 }

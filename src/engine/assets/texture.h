@@ -10,6 +10,9 @@ class Texture : public MediaAsset {
 
   Vec2Int Size() const { return _size; }
   bool Repeats() const { return _repeats; }
+  bool HasMipmaps() const { return _hasMipmaps; }
+  /// Its colour is never read, so a device need not keep it.
+  bool IsAlphaOnly() const { return _alphaOnly; }
 
  protected:
   void Describe(Fields& fields) override;
@@ -17,4 +20,6 @@ class Texture : public MediaAsset {
  private:
   Vec2Int _size;
   bool _repeats = false;
+  bool _hasMipmaps = true;
+  bool _alphaOnly = false;
 };

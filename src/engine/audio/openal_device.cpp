@@ -17,6 +17,9 @@ constexpr float kFullScale = 32768;
 // A voice in the middle reaches each speaker at no more than 0.71 of its level.
 constexpr float kMaxSumOfPeaks = 1.3f;
 constexpr float kGainRecoveryPerSecond = 1.5f;
+/// The game sends nothing to effects, and each send would cost memory for every possible voice.
+constexpr ALCint kMaxAuxiliarySends = 0x20003;
+constexpr ALCint kContextAttributes[] = {kMaxAuxiliarySends, 0, 0};
 
 std::vector<float> PeaksAhead(const std::vector<std::int16_t>& samples) {
   std::vector<float> peaks(samples.size() / kBlockSamples + 1);
@@ -41,7 +44,7 @@ ALint Get(ALuint source, ALenum property) {
 
 std::unique_ptr<AudioDevice> OpenAlDevice::OpenDefault() {
   if (ALCdevice* device = alcOpenDevice(nullptr)) {
-    if (ALCcontext* context = alcCreateContext(device, nullptr)) {
+    if (ALCcontext* context = alcCreateContext(device, kContextAttributes)) {
       return std::make_unique<OpenAlDevice>(device, context);
     }
     alcCloseDevice(device);

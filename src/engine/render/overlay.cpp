@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/material.h"
+#include "engine/render/sprite_quads.h"
 
 namespace {
 
@@ -25,13 +26,14 @@ void Overlay::Clear() {
 
 void Overlay::AddSprite(const Sprite& sprite, Rect area, Color color) {
   if (color.a <= 0) return;
-  _quads.push_back(MakeQuad(_toScreen, area, UvOf(sprite), color));
+  AppendSpriteQuads(sprite, _toScreen, area, color, _quads);
   EndItem(StateOf(sprite));
 }
 
 void Overlay::AddNineSlice(const Sprite& sprite, Rect area, Color color, float borderScale) {
   const Vec2 size = area.Size();
   if (color.a <= 0 || size.x <= 0 || size.y <= 0) return;
+  if (!sprite.IsWhole()) return AddSprite(sprite, area, color);  // it has no border
   const Vec2 low(sprite.Border().x, sprite.Border().w);
   const Vec2 high(sprite.Border().z, sprite.Border().y);
   const Vec2 scale = glm::min(Vec2(borderScale), size / glm::max(low + high, 1e-6f));

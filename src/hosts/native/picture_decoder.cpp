@@ -1,8 +1,28 @@
 #include "hosts/native/picture_decoder.h"
 
+#include <fstream>
+
 #include <malloc.h>
 
 #include "engine/render/device/bitmap.h"
+
+namespace {
+
+/// Up to the size of an icon, a picture is decoded in under a millisecond, and many are never
+/// drawn.
+bool IsSmall(const std::string& png) {
+  constexpr int kMostPixels = 256 * 256;
+  constexpr int kSizeOffset = 16;
+  unsigned char size[8];
+  if (!std::ifstream(png, std::ios::binary)
+           .seekg(kSizeOffset)
+           .read(reinterpret_cast<char*>(size), sizeof size))
+    return false;
+  const auto side = [&](int at) { return int64_t{size[at + 2] << 8 | size[at + 3]}; };
+  return side(0) * side(4) < kMostPixels;
+}
+
+}  // namespace
 
 class PictureDecoder::File : public MediaFile {
  public:
@@ -39,7 +59,7 @@ PictureDecoder::PictureDecoder() : _worker([this](std::stop_token stop) { Work(s
 }
 
 std::shared_ptr<MediaFile> PictureDecoder::Open(const std::string& path) {
-  if (!path.ends_with(".png")) return std::make_shared<MediaFile>(path);
+  if (!path.ends_with(".png") || IsSmall(path)) return std::make_shared<MediaFile>(path);
   return std::make_shared<File>(path, *this);
 }
 
@@ -56,6 +76,7 @@ void PictureDecoder::Work(std::stop_token stop) {
     _jobs.pop_front();
     lock.unlock();
     if (job) (*job)();
+    malloc_trim(0);  // loading leaves holes in the heap, and here no frame waits for this
     lock.lock();
   }
 }

@@ -13,7 +13,7 @@ class PictureDecoder {
  public:
   PictureDecoder();
 
-  /// Any file but a picture is left to be read when it is wanted.
+  /// Any file but a large picture is left to be read when it is wanted.
   std::shared_ptr<MediaFile> Open(const std::string& path);
 
  private:

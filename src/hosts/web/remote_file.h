@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include "engine/assets/media_file.h"
+#include "engine/assets/texture.h"
 
 /// A picture or sound that the page downloads and decodes (page/media.js).
 class RemoteFile : public MediaFile {
@@ -19,8 +20,8 @@ class RemoteFile : public MediaFile {
   }
 
   /// The renderer's `PictureUpload`: pixels go from the browser's decoder straight to WebGL.
-  static bool Upload(MediaFile& file) {
-    return static_cast<RemoteFile&>(file)._download.call<bool>("upload");
+  static bool Upload(const Texture& texture) {
+    return static_cast<RemoteFile&>(texture.File())._download.call<bool>("upload");
   }
 
  private:

@@ -90,7 +90,7 @@ TEST_F(SlowMedia, ASceneWaitsForItsFilesButOpensWithoutOneThatFails) {
 }
 
 TEST_F(EngineTest, ThePictureDecoderGivesTheSamePixelsEarlyOrLate) {
-  const std::string path = Resources::Get<Texture>("GalleryTile")->File().Path();
+  const std::string path = Resources::Get<Texture>("Logo")->File().Path();
   const Bitmap expected = MediaFile(path).TakePicture().back();
   PictureDecoder decoder;
   decoder.Open(path);  // dropped before its turn

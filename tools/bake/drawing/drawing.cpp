@@ -71,7 +71,9 @@ void ReadGroups(const SvgElement& root, const Area& viewBox, Drawing& drawing) {
     } else if (drawing.use == Drawing::Use::Sprites) {
       if (!id) group.Fail("a layer needs an id");
       if (idCounts[*id] > 1) group.Fail("another element has this layer's id, " + *id);
-      drawing.layers.push_back(ReadLayer(group, *id));
+      Layer& layer = drawing.layers.emplace_back(ReadLayer(group, *id));
+      layer.scale = group.Number("data-scale", 1);
+      if (layer.scale <= 0 || layer.scale > 1) group.Fail("a layer's scale is above 0, up to 1");
     }
   }
 }
@@ -92,6 +94,7 @@ Drawing ReadDrawing(const Path& content, const Path& source) {
   drawing.canvas = {0, 0, viewBox.width, viewBox.height};
   drawing.scale = root.Number("data-scale", 1);
   drawing.use = ReadUse(root);
+  drawing.mipmaps = root.Attribute("data-mipmaps") != "none";
   for (const double side : {viewBox.width, viewBox.height}) {
     if (side <= 0 || side * drawing.scale < 1 || side * drawing.scale > kMaxCanvasSize) {
       root.Fail(fmt::format("the scaled canvas must be 1 to {} pixels each way", kMaxCanvasSize));

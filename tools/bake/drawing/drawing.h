@@ -23,6 +23,8 @@ struct Layer {
   std::string sheet;
   /// Left, top, right and bottom of a nine-sliced layer.
   std::array<double, 4> border{};
+  /// Its resolution as a share of the drawing's.
+  double scale = 1;
 };
 
 /// What an SVG file says about its layers and markers.
@@ -34,6 +36,7 @@ struct Drawing {
   Area canvas;
   double scale = 1;
   Use use = Use::Sprites;
+  bool mipmaps = true;
   std::vector<Layer> layers;
   std::map<std::string, Area> markers;
 

@@ -90,8 +90,7 @@ PixelRect SketchBounds(const Drawing& drawing, const std::string& layer) {
   const double scale = drawing.scale / kSketchReduction;
   const PixelRect rough =
       Rasterise(drawing, layer, ToPixels(drawing.canvas, scale), scale).VisibleBounds();
-  return {rough.x * kSketchReduction, rough.y * kSketchReduction, rough.width * kSketchReduction,
-          rough.height * kSketchReduction};
+  return rough.Scaled(kSketchReduction);
 }
 
 }  // namespace

@@ -142,8 +142,9 @@ std::vector<Output> BakeFont(const FontRecipe& recipe) {
         {"advance", typeface.Advance(codePoints[i])}};
   }
   file["kerning"] = KerningPairs(typeface, recipe.codePoints);
-  return {TextureOutput(texture, atlas.pages.front()),
-          {"font", recipe.name, ".font.json", file.dump()}};
+  Output field = TextureOutput(texture, atlas.pages.front());
+  field.details["alphaOnly"] = true;
+  return {field, {"font", recipe.name, ".font.json", file.dump()}};
 }
 
 }  // namespace bake

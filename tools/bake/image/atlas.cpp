@@ -10,7 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr int kWidthStep = 32;
+constexpr int kWidthStep = 8;
 /// Page sizes are multiples of this, so that the first mipmaps halve them exactly.
 constexpr int kSizeMultiple = 8;
 
@@ -27,7 +27,7 @@ struct Layout {
   }
 };
 
-int RoundUp(int size) { return (size + kSizeMultiple - 1) / kSizeMultiple * kSizeMultiple; }
+int RoundUp(int size, int multiple) { return (size + multiple - 1) / multiple * multiple; }
 
 Layout LayOut(std::vector<stbrp_rect> rects, int width) {
   std::vector<stbrp_node> nodes(width);
@@ -38,8 +38,8 @@ Layout LayOut(std::vector<stbrp_rect> rects, int width) {
   for (const stbrp_rect& rect : rects) {
     (rect.was_packed ? layout.placed : layout.spilled).push_back(rect);
     if (!rect.was_packed) continue;
-    layout.width = std::max(layout.width, RoundUp(rect.x + rect.w));
-    layout.height = std::max(layout.height, RoundUp(rect.y + rect.h));
+    layout.width = std::max(layout.width, RoundUp(rect.x + rect.w, kSizeMultiple));
+    layout.height = std::max(layout.height, RoundUp(rect.y + rect.h, kSizeMultiple));
   }
   return layout;
 }
@@ -56,12 +56,12 @@ Layout BestLayout(const std::vector<stbrp_rect>& rects) {
 
 }  // namespace
 
-Atlas PackAtlas(const std::vector<Image>& images) {
+Atlas PackAtlas(const std::vector<Image>& images, int grid) {
   std::vector<stbrp_rect> waiting(images.size());
   for (std::size_t i = 0; i < images.size(); ++i) {
     waiting[i].id = static_cast<int>(i);
-    waiting[i].w = images[i].Width();
-    waiting[i].h = images[i].Height();
+    waiting[i].w = RoundUp(images[i].Width(), grid);
+    waiting[i].h = RoundUp(images[i].Height(), grid);
   }
   Atlas atlas;
   atlas.places.resize(images.size());
@@ -70,7 +70,8 @@ Atlas PackAtlas(const std::vector<Image>& images) {
     Image& page = atlas.pages.emplace_back(layout.width, layout.height);
     for (const stbrp_rect& rect : layout.placed) {
       page.Paste(images[rect.id], rect.x, rect.y);
-      atlas.places[rect.id] = {atlas.pages.size() - 1, {rect.x, rect.y, rect.w, rect.h}};
+      atlas.places[rect.id] = {atlas.pages.size() - 1,
+                               images[rect.id].Bounds().Moved(rect.x, rect.y)};
     }
     waiting = layout.spilled;
   }

@@ -18,6 +18,7 @@ struct Atlas {
   std::vector<Place> places;
 };
 
-Atlas PackAtlas(const std::vector<Image>& images);
+/// Each picture starts at a multiple of `grid`.
+Atlas PackAtlas(const std::vector<Image>& images, int grid = 1);
 
 }  // namespace bake

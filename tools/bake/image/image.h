@@ -16,6 +16,8 @@ struct PixelRect {
   int Right() const { return x + width; }
   int Bottom() const { return y + height; }
   bool Empty() const { return width <= 0 || height <= 0; }
+  int PixelCount() const { return width * height; }
+  PixelRect Scaled(int by) const { return {x * by, y * by, width * by, height * by}; }
   PixelRect Grown(int by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   PixelRect Moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
   PixelRect Within(const PixelRect& other) const;

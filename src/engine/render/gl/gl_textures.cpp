@@ -15,15 +15,29 @@ void SetPixels(Vec2Int size, const void* pixels, GLint level = 0) {
                pixels);
 }
 
+void SetAlpha(const Bitmap& image, GLint level) {
+  std::vector<uint8_t> alpha(image.pixels.size() / Bitmap::kChannels);
+  for (size_t i = 0; i < alpha.size(); ++i)
+    alpha[i] = image.pixels[(i + 1) * Bitmap::kChannels - 1];
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, level, GL_ALPHA, image.width, image.height, 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, alpha.data());
+}
+
 }  // namespace
 
 GlTextures::GlTextures(PictureUpload upload)
     : _upload(upload), _white(Make({1, 1}, kWhite, GL_REPEAT)) {}
 
-bool GlTextures::UploadDecoded(MediaFile& file) {
+bool GlTextures::UploadDecoded(const Texture& texture) {
   GLint level = 0;
-  for (const Bitmap& image : file.TakePicture()) {
-    SetPixels({image.width, image.height}, image.pixels.data(), level++);
+  for (const Bitmap& image : texture.File().TakePicture()) {
+    if (texture.IsAlphaOnly()) {
+      SetAlpha(image, level++);
+    } else {
+      SetPixels({image.width, image.height}, image.pixels.data(), level++);
+    }
+    if (!texture.HasMipmaps()) break;
   }
   return true;
 }
@@ -54,12 +68,14 @@ GLuint GlTextures::Get(const Texture* texture) {
 }
 
 bool GlTextures::Fill(const Texture& texture) const {
+  const bool mipmaps = texture.HasMipmaps();
   try {
     // Said first, so that the driver makes room for the mipmaps at once and never moves the
     // picture. Reading one level is much cheaper than blending two; shaders ask for the finer one.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MediaFile::kSmallestMipmap);
-    if (!_upload(texture.File())) return false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? MediaFile::kSmallestMipmap : 0);
+    if (!_upload(texture)) return false;
   } catch (const std::exception& error) {
     Log::Error("Texture {}: {}", texture.Name(), error.what());
     SetPixels({1, 1}, kWhite);

@@ -6,12 +6,11 @@
 #include "engine/math.h"
 #include "engine/render/gl/gl_object.h"
 
-class MediaFile;
 class Texture;
 
-/// Puts a file's picture, premultiplied and with its mipmaps, into the bound texture; false while
+/// Puts an asset's picture, premultiplied and with its mipmaps, into the bound texture; false while
 /// it has not arrived.
-using PictureUpload = bool (*)(MediaFile& file);
+using PictureUpload = bool (*)(const Texture& texture);
 
 /// Keeps the GPU's copy of each texture that was drawn, for as long as its asset lives.
 class GlTextures {
@@ -19,7 +18,7 @@ class GlTextures {
   explicit GlTextures(PictureUpload upload);
 
   /// The upload for pictures that the engine decodes itself.
-  static bool UploadDecoded(MediaFile& file);
+  static bool UploadDecoded(const Texture& texture);
 
   /// A filtered RGBA texture without mipmaps, left bound.
   static GlTexture Make(Vec2Int size, const void* pixels, GLint wrap);

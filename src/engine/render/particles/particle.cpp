@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/quads.h"
+#include "engine/render/sprite_quads.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ Color Particle::CurrentColor(const ParticleSettings& settings) const {
   return settings.color * OverLife(settings.colorOverLife, age / life, Color());
 }
 
-Quad Particle::ToQuad(const ParticleSettings& settings, const View& view,
-                      const Mat4& toWorld) const {
+void Particle::AppendQuads(const ParticleSettings& settings, const View& view, const Mat4& toWorld,
+                           std::vector<Quad>& quads) const {
   const float width =
       size * scale * ScaleOf(toWorld) * OverLife(settings.sizeOverLife, age / life, 1.f);
   float angle = glm::radians(rotation);
@@ -76,5 +76,5 @@ Quad Particle::ToQuad(const ParticleSettings& settings, const View& view,
   const Mat4 placement(Vec4((view.right * turn.x + view.up * turn.y) * length, 0),
                        Vec4((view.up * turn.x - view.right * turn.y) * width, 0),
                        Vec4(view.forward, 0), toWorld * Vec4(position, 1));
-  return MakeQuad(placement, sprite->Bounds(), UvOf(*sprite), CurrentColor(settings));
+  AppendSpriteQuads(*sprite, placement, sprite->Bounds(), CurrentColor(settings), quads);
 }

@@ -12,7 +12,8 @@ struct Particle {
 
   Color CurrentColor(const ParticleSettings& settings) const;
   /// Needs a sprite.
-  Quad ToQuad(const ParticleSettings& settings, const View& view, const Mat4& toWorld) const;
+  void AppendQuads(const ParticleSettings& settings, const View& view, const Mat4& toWorld,
+                   std::vector<Quad>& quads) const;
 
   const Sprite* sprite = nullptr;
   Vec3 position;

@@ -120,7 +120,7 @@ void ParticleSystem::Enqueue(DrawQueue& queue) {
     if (!particle.sprite) continue;
     const Texture* texture = particle.sprite->GetTexture().get();
     if (std::exchange(state.texture, texture) != texture) quads = &queue.BeginFlat(*this, state);
-    quads->push_back(particle.ToQuad(_settings, queue.GetView(), toWorld));
+    particle.AppendQuads(_settings, queue.GetView(), toWorld, *quads);
   }
 }
 

@@ -19,7 +19,7 @@ constexpr float kMaxSumOfPeaks = 1.3f;
 constexpr float kGainRecoveryPerSecond = 1.5f;
 /// The game sends nothing to effects, and each send would cost memory for every possible voice.
 constexpr ALCint kMaxAuxiliarySends = 0x20003;
-constexpr ALCint kContextAttributes[] = {kMaxAuxiliarySends, 0, 0};
+constexpr ALCint kNoSends[] = {kMaxAuxiliarySends, 0, 0};
 
 std::vector<float> PeaksAhead(const std::vector<std::int16_t>& samples) {
   std::vector<float> peaks(samples.size() / kBlockSamples + 1);
@@ -44,7 +44,9 @@ ALint Get(ALuint source, ALenum property) {
 
 std::unique_ptr<AudioDevice> OpenAlDevice::OpenDefault() {
   if (ALCdevice* device = alcOpenDevice(nullptr)) {
-    if (ALCcontext* context = alcCreateContext(device, kContextAttributes)) {
+    // A device without effects, as in a browser, refuses to hear of them.
+    const bool hasEffects = alcIsExtensionPresent(device, "ALC_EXT_EFX");
+    if (ALCcontext* context = alcCreateContext(device, hasEffects ? kNoSends : nullptr)) {
       return std::make_unique<OpenAlDevice>(device, context);
     }
     alcCloseDevice(device);

@@ -27,8 +27,8 @@ class Host {
 
   /// Folders of baked content. An asset of a later one replaces its namesake in an earlier one.
   virtual std::vector<std::string> ContentFolders() const = 0;
-  /// The texture's or sound's file at a path within those folders.
-  virtual std::shared_ptr<MediaFile> OpenMedia(const std::string& path) = 0;
+  /// The texture's or sound's file at a path within those folders. A sound has no pixels.
+  virtual std::shared_ptr<MediaFile> OpenMedia(const std::string& path, int pixels) = 0;
   /// Where the game may keep files of its own.
   virtual std::string DataFolder() const = 0;
   virtual uint64_t RandomSeed() const = 0;

@@ -5,7 +5,7 @@
 
 void MediaAsset::Load(const FieldReader& source) {
   Resource::Load(source);
-  _file = MediaFile::Open(_path);
+  _file = MediaFile::Open(_path, PixelCount());
 }
 
 void MediaAsset::Describe(Fields& fields) { fields.Add("file", _path); }

@@ -16,6 +16,7 @@ class MediaAsset : public Resource {
 
  protected:
   void Describe(Fields& fields) override;
+  virtual int PixelCount() const { return 0; }
 
  private:
   std::string _path;

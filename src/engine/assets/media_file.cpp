@@ -5,8 +5,8 @@
 #include "engine/host.h"
 #include "engine/render/device/bitmap.h"
 
-std::shared_ptr<MediaFile> MediaFile::Open(const std::string& path) {
-  const std::shared_ptr<MediaFile> file = Host::Current().OpenMedia(path);
+std::shared_ptr<MediaFile> MediaFile::Open(const std::string& path, int pixels) {
+  const std::shared_ptr<MediaFile> file = Host::Current().OpenMedia(path, pixels);
   file->Fetch();
   MediaSet(file).NoteUse();
   return file;

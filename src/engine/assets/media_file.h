@@ -17,7 +17,7 @@ class MediaFile {
   static constexpr int kSmallestMipmap = 3;
 
   /// The host's file for this path, already being fetched.
-  static std::shared_ptr<MediaFile> Open(const std::string& path);
+  static std::shared_ptr<MediaFile> Open(const std::string& path, int pixels);
 
   explicit MediaFile(std::string path) : _path(std::move(path)) {}
   virtual ~MediaFile() = default;

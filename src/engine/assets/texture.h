@@ -16,6 +16,7 @@ class Texture : public MediaAsset {
 
  protected:
   void Describe(Fields& fields) override;
+  int PixelCount() const override { return _size.x * _size.y; }
 
  private:
   Vec2Int _size;

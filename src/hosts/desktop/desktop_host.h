@@ -11,8 +11,8 @@ class DesktopHost : public Host {
   DesktopHost();
 
   std::vector<std::string> ContentFolders() const override;
-  std::shared_ptr<MediaFile> OpenMedia(const std::string& path) override {
-    return _pictures.Open(path);
+  std::shared_ptr<MediaFile> OpenMedia(const std::string& path, int pixels) override {
+    return _pictures.Open(path, pixels);
   }
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override;

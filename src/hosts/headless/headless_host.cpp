@@ -35,6 +35,6 @@ std::vector<std::string> HeadlessHost::ContentFolders() const {
   return {FindBakedFolder("baked"), FindBakedFolder("baked-tests")};
 }
 
-std::shared_ptr<MediaFile> HeadlessHost::OpenMedia(const std::string& path) {
+std::shared_ptr<MediaFile> HeadlessHost::OpenMedia(const std::string& path, int) {
   return openMedia ? openMedia(path) : std::make_shared<MediaFile>(path);
 }

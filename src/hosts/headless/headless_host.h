@@ -22,7 +22,7 @@ class HeadlessHost : public Host {
   Graphics& OffScreenGraphics();
 
   std::vector<std::string> ContentFolders() const override;
-  std::shared_ptr<MediaFile> OpenMedia(const std::string& path) override;
+  std::shared_ptr<MediaFile> OpenMedia(const std::string& path, int pixels) override;
   std::string DataFolder() const override { return _dataFolder; }
   uint64_t RandomSeed() const override { return seed; }
   WallTime WallClock() const override { return now; }

@@ -1,7 +1,5 @@
 #include "hosts/native/picture_decoder.h"
 
-#include <fstream>
-
 #include <malloc.h>
 
 #include "engine/render/device/bitmap.h"
@@ -10,17 +8,7 @@ namespace {
 
 /// Up to the size of an icon, a picture is decoded in under a millisecond, and many are never
 /// drawn.
-bool IsSmall(const std::string& png) {
-  constexpr int kMostPixels = 256 * 256;
-  constexpr int kSizeOffset = 16;
-  unsigned char size[8];
-  if (!std::ifstream(png, std::ios::binary)
-           .seekg(kSizeOffset)
-           .read(reinterpret_cast<char*>(size), sizeof size))
-    return false;
-  const auto side = [&](int at) { return int64_t{size[at + 2] << 8 | size[at + 3]}; };
-  return side(0) * side(4) < kMostPixels;
-}
+constexpr int kFewestPixelsDecodedAhead = 256 * 256;
 
 }  // namespace
 
@@ -58,8 +46,8 @@ PictureDecoder::PictureDecoder() : _worker([this](std::stop_token stop) { Work(s
   mallopt(M_MMAP_THRESHOLD, kReturnedFromBytes);
 }
 
-std::shared_ptr<MediaFile> PictureDecoder::Open(const std::string& path) {
-  if (!path.ends_with(".png") || IsSmall(path)) return std::make_shared<MediaFile>(path);
+std::shared_ptr<MediaFile> PictureDecoder::Open(const std::string& path, int pixels) {
+  if (pixels < kFewestPixelsDecodedAhead) return std::make_shared<MediaFile>(path);
   return std::make_shared<File>(path, *this);
 }
 

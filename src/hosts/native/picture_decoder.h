@@ -14,7 +14,7 @@ class PictureDecoder {
   PictureDecoder();
 
   /// Any file but a large picture is left to be read when it is wanted.
-  std::shared_ptr<MediaFile> Open(const std::string& path);
+  std::shared_ptr<MediaFile> Open(const std::string& path, int pixels);
 
  private:
   class File;

@@ -4,7 +4,7 @@
 
 #include "hosts/web/remote_file.h"
 
-std::shared_ptr<MediaFile> WebHost::OpenMedia(const std::string& path) {
+std::shared_ptr<MediaFile> WebHost::OpenMedia(const std::string& path, int) {
   return std::make_shared<RemoteFile>(path, _page.call<emscripten::val>("openMedia", path));
 }
 

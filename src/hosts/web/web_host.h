@@ -13,7 +13,7 @@ class WebHost : public Host {
 
   /// The page unpacks the content there, in the program's memory.
   std::vector<std::string> ContentFolders() const override { return {"/content"}; }
-  std::shared_ptr<MediaFile> OpenMedia(const std::string& path) override;
+  std::shared_ptr<MediaFile> OpenMedia(const std::string& path, int pixels) override;
   std::string DataFolder() const override { return "/data"; }
   uint64_t RandomSeed() const override;
   WallTime WallClock() const override;

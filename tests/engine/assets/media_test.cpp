@@ -90,14 +90,16 @@ TEST_F(SlowMedia, ASceneWaitsForItsFilesButOpensWithoutOneThatFails) {
 }
 
 TEST_F(EngineTest, ThePictureDecoderGivesTheSamePixelsEarlyOrLate) {
-  const std::string path = Resources::Get<Texture>("Logo")->File().Path();
+  const auto logo = Resources::Get<Texture>("Logo");
+  const std::string path = logo->File().Path();
+  const int pixels = logo->Size().x * logo->Size().y;
   const Bitmap expected = MediaFile(path).TakePicture().back();
   PictureDecoder decoder;
-  decoder.Open(path);  // dropped before its turn
-  EXPECT_TRUE(decoder.Open(path)->TakePicture().back().pixels == expected.pixels);
+  decoder.Open(path, pixels);  // dropped before its turn
+  EXPECT_TRUE(decoder.Open(path, pixels)->TakePicture().back().pixels == expected.pixels);
 
-  const auto missing = decoder.Open("Nothing.png");
-  const auto file = decoder.Open(path);
+  const auto missing = decoder.Open("Nothing.png", pixels);
+  const auto file = decoder.Open(path, pixels);
   while (file->GetState() == State::Waiting) std::this_thread::yield();
   EXPECT_TRUE(file->TakePicture().back().pixels == expected.pixels);
   EXPECT_TRUE(file->TakePicture().back().pixels == expected.pixels) << "as after a lost context";

@@ -9,8 +9,8 @@ BenchHost::BenchHost() : HeadlessHost(Path()) {
   _audio = OpenAlDevice::OpenDefault();
 }
 
-std::shared_ptr<MediaFile> BenchHost::OpenMedia(const std::string& path) {
-  const std::shared_ptr<MediaFile> file = _pictures.Open(path);
+std::shared_ptr<MediaFile> BenchHost::OpenMedia(const std::string& path, int pixels) {
+  const std::shared_ptr<MediaFile> file = _pictures.Open(path, pixels);
   _awaited.push_back(file);
   return file;
 }

@@ -10,7 +10,7 @@ class BenchHost : private ScratchFolder, public HeadlessHost {
  public:
   BenchHost();
 
-  std::shared_ptr<MediaFile> OpenMedia(const std::string& path) override;
+  std::shared_ptr<MediaFile> OpenMedia(const std::string& path, int pixels) override;
   AudioDevice& Audio() override { return *_audio; }
 
   bool IsDecoding();

@@ -83,7 +83,7 @@ Sprite MakeSprite(Drawing drawing, const Layer& layer) {
   sprite.brightness = cutout.image.Brightness();
   sprite.KeepWhole();
   const PixelRect visible = sprite.padded.VisibleBounds();
-  const bool fadesOut = !visible.Empty() && visible.Within(sprite.Unpadded()) == visible;
+  const bool fadesOut = !visible.Empty() && sprite.Unpadded().Holds(visible);
   if (fadesOut && !sliced) sprite.CutIfSparse();
   return sprite;
 }

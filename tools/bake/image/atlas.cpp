@@ -33,8 +33,6 @@ struct Layout {
 
 int RoundUp(int size, int multiple) { return (size + multiple - 1) / multiple * multiple; }
 
-bool Holds(const PixelRect& outer, const PixelRect& inner) { return inner.Within(outer) == inner; }
-
 /// `rooms` are the largest free rectangles of a page, and may overlap.
 void Occupy(std::vector<PixelRect>& rooms, const PixelRect& taken) {
   std::vector<PixelRect> rests;
@@ -49,7 +47,7 @@ void Occupy(std::vector<PixelRect>& rooms, const PixelRect& taken) {
   std::stable_sort(rests.begin(), rests.end(),
                    [](auto& a, auto& b) { return a.PixelCount() > b.PixelCount(); });
   for (const PixelRect& rest : rests) {
-    const auto holdsIt = [&](const PixelRect& room) { return Holds(room, rest); };
+    const auto holdsIt = [&](const PixelRect& room) { return room.Holds(rest); };
     if (!rest.Empty() && std::none_of(rooms.begin(), rooms.end(), holdsIt)) rooms.push_back(rest);
   }
 }
@@ -62,7 +60,7 @@ Layout LayOut(const std::vector<Item>& items, int width) {
     std::optional<PixelRect> best;
     for (const PixelRect& room : rooms) {
       const PixelRect place = item.rect.Moved(room.x, room.y);
-      if (!Holds(room, place)) continue;
+      if (!room.Holds(place)) continue;
       if (!best || std::pair(place.y, place.x) < std::pair(best->y, best->x)) best = place;
     }
     if (!best) {

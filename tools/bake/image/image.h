@@ -21,6 +21,7 @@ struct PixelRect {
   PixelRect Grown(int by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   PixelRect Moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
   PixelRect Within(const PixelRect& other) const;
+  bool Holds(const PixelRect& inner) const { return inner.Within(*this) == inner; }
   bool operator==(const PixelRect&) const = default;
 };
 

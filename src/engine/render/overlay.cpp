@@ -31,9 +31,9 @@ void Overlay::AddSprite(const Sprite& sprite, Rect area, Color color) {
 }
 
 void Overlay::AddNineSlice(const Sprite& sprite, Rect area, Color color, float borderScale) {
+  if (sprite.Border() == Vec4(0)) return AddSprite(sprite, area, color);
   const Vec2 size = area.Size();
   if (color.a <= 0 || size.x <= 0 || size.y <= 0) return;
-  if (!sprite.IsWhole()) return AddSprite(sprite, area, color);  // it has no border
   const Vec2 low(sprite.Border().x, sprite.Border().w);
   const Vec2 high(sprite.Border().z, sprite.Border().y);
   const Vec2 scale = glm::min(Vec2(borderScale), size / glm::max(low + high, 1e-6f));

@@ -8,7 +8,6 @@
 void Image::Paint(Overlay& overlay, Color& tint) {
   const Color color = _color * tint;
   if (!_sprite || color.a <= 0) return;
-  if (_sprite->Border() == Vec4(0)) return overlay.AddSprite(*_sprite, Area(), color);
   overlay.AddNineSlice(*_sprite, Area(), color, _borderScale * Sprite::kPixelsPerUnit);
 }
 

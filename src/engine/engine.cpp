@@ -57,6 +57,7 @@ Host& Host::Current() {
 Engine::Engine(Host& host) {
   if (currentHost) throw InvalidOperation("An engine is already running");
   currentHost = &host;
+  Shared<GameClock>().startedAt = host.WallClock().sinceUnixEpoch;
   Random::Seed(host.RandomSeed());
   Rendering::SetOverlayPainter(Ui::Paint);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
+#include "engine/host.h"
 #include "engine/shared.h"
 
 /// The game's clock, which only the engine advances.
@@ -14,6 +16,8 @@ struct GameClock {
   /// Scaled time that no fixed step has covered yet.
   double fixedBacklog = 0;
   uint64_t frame = 0;
+  /// The host's wall clock when the engine started.
+  std::chrono::microseconds startedAt{};
 };
 
 /// Game time, in seconds.
@@ -28,6 +32,12 @@ inline float UnscaledDelta() { return Shared<GameClock>().unscaledDelta; }
 inline double Now() { return Shared<GameClock>().now; }
 inline double UnscaledNow() { return Shared<GameClock>().unscaledNow; }
 inline uint64_t Frame() { return Shared<GameClock>().frame; }
+/// Real seconds since the game started, by the host's clock: unlike the game's own, it runs on
+/// through slow frames and in the background.
+inline double RealSinceStart() {
+  const auto since = Host::Current().WallClock().sinceUnixEpoch - Shared<GameClock>().startedAt;
+  return std::chrono::duration<double>(since).count();
+}
 /// How far, from 0 to 1, this frame lies past the last fixed step.
 inline float FixedStepFraction() {
   return static_cast<float>(Shared<GameClock>().fixedBacklog) / kFixedDelta;

@@ -13,13 +13,13 @@ class ReviewTest : public GameTest {
   ReviewTest() {
     Spawn(R"({"Reviewer": {}})");
     Spawn(R"({"ReviewMatchCalculator": {"_constraints": [
-      {"minGunOpened": 2, "minRandomCamoCount": 3, "minGameTime": 1}, {}]}})");
+      {"minGunOpened": 2, "minRandomCamoCount": 3, "minGameTime": 1}, {"minGameTime": 300}]}})");
   }
 
   void MeetTheFirstConstraint() {
     Calculator::SetGunOpenCount(2);
     Calculator::SetRandomCamoCount(3);
-    Play(1.1f);
+    player.Wait(1.1);
   }
   static bool Try() {
     return ReviewMatchCalculatorExtensions::TryShowAppReview(*Calculator::Instance());
@@ -37,9 +37,32 @@ TEST_F(ReviewTest, APromptWaitsForTheTimeAndForBothCounters) {
   for (const auto& each : cases) {
     Calculator::SetGunOpenCount(each.guns);
     Calculator::SetRandomCamoCount(each.skins);
-    Play(each.wait);
+    player.Wait(each.wait);
     EXPECT_EQ(Calculator::Instance()->CanShow(), each.due) << &each - cases;
   }
+}
+
+TEST_F(ReviewTest, SlowFramesCountInFull) {
+  Calculator::SetGunOpenCount(2);
+  Calculator::SetRandomCamoCount(3);
+  // Frames of a quarter of a second, of which the game's own clock counts 0.1 s each.
+  player.frameRate = 4;
+  player.Wait(0.75);
+  EXPECT_FALSE(Calculator::Instance()->CanShow());
+  player.Wait(0.5);
+  EXPECT_TRUE(Calculator::Instance()->CanShow());
+}
+
+TEST_F(ReviewTest, TimeInTheBackgroundCountsButNotTheFirstFiveMinutes) {
+  Calculator::SetNextConstraint(1);
+  player.SetInBackground(true);
+  player.Wait(299);
+  player.SetInBackground(false);
+  EXPECT_FALSE(Calculator::Instance()->CanShow());
+  player.SetInBackground(true);
+  player.Wait(1);
+  player.SetInBackground(false);
+  EXPECT_TRUE(Calculator::Instance()->CanShow());
 }
 
 TEST_F(ReviewTest, PromptsLieMoreThanThirtyDaysApartAndEndWithTheList) {

@@ -10,7 +10,7 @@
 
 bool ReviewMatchCalculator::Constraint::IsMet() const {
   return GunOpenCount() >= minGunOpened && RandomCamoCount() >= minRandomCamoCount &&
-         Time::UnscaledNow() > minGameTime;
+         Time::RealSinceStart() > minGameTime;
 }
 
 void ReviewMatchCalculator::Constraint::Describe(Fields& fields) {

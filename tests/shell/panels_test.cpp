@@ -102,15 +102,24 @@ TEST_F(ShellTest, RemindersAreForTomorrowEveningAndInThreeDays) {
   }
 }
 
-TEST_F(ShellTest, StatsAreHeldToTheirBarsAndTheirTilesAreReused) {
-  AddContent("template", "StatTile", R"({
-    "RectTransform": {"size": [200, 20]}, "Text": {},
-    "StatTileUI": {"_nameTxt": ".", "_slider": "."},
-    "SliderWithDifference": {"_mainValImg": "bar", "_differenceValImg": "change", "_differenceTxt": "change", "_backgroundTransform": "."},
-    "children": {"bar": {"RectTransform": {}, "Image": {}}, "change": {"RectTransform": {}, "Image": {}, "Text": {}}}})");
-  GameObject& screen = Spawn(
-      R"({"extends": "Screen", "StatsPanel": {"_statsTileUIPrefab": "StatTile", "_contentPanel": "."}})");
+/// A stats panel with tiles of a bar and a difference each.
+class StatsTest : public GameTest {
+ protected:
+  GameObject& SpawnScreen() {
+    AddContent("template", "StatTile", R"({
+      "RectTransform": {"size": [200, 20]}, "Text": {},
+      "StatTileUI": {"_nameTxt": ".", "_slider": "."},
+      "SliderWithDifference": {"_mainValImg": "bar", "_differenceValImg": "change", "_differenceTxt": "change", "_backgroundTransform": "."},
+      "children": {"bar": {"RectTransform": {}, "Image": {}}, "change": {"RectTransform": {}, "Image": {}, "Text": {}}}})");
+    return Spawn(
+        R"({"extends": "Screen", "StatsPanel": {"_statsTileUIPrefab": "StatTile", "_contentPanel": "."}})");
+  }
+
+  GameObject& screen = SpawnScreen();
   StatsPanel& panel = *screen.GetComponent<StatsPanel>();
+};
+
+TEST_F(StatsTest, StatsAreHeldToTheirBarsAndTheirTilesAreReused) {
   panel.SetCurrentStats(StatsPanel::StatList(3));
 
   struct Case {
@@ -132,6 +141,19 @@ TEST_F(ShellTest, StatsAreHeldToTheirBarsAndTheirTilesAreReused) {
   EXPECT_EQ(screen.GetComponentsInChildren<StatTileUI>().size(), 1u);
   EXPECT_EQ(screen.GetTransform().ChildCount(), 3u);
   EXPECT_THROW(panel.SetStats({}, 1), NotImplemented);
+}
+
+TEST_F(StatsTest, ABlendGoesOnWhileThePanelIsHidden) {
+  const auto damage = [this] { return panel.CurrentStats().at(0).Stat.value; };
+  panel.SetStats({{{StatsType::Damage, 10}, 0}}, 0);
+  panel.SetStats({{{StatsType::Damage, 90}, 0}}, 1);
+  Step(3);
+  EXPECT_GT(damage(), 10);
+  EXPECT_LT(damage(), 90);
+  screen.SetActive(false);
+  Play(1);
+  screen.SetActive(true);
+  EXPECT_EQ(damage(), 90);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/instantiate.h"
-#include "foundation/routines/simple_coroutine.h"
 
 namespace {
 
@@ -41,15 +40,21 @@ void StatsPanel::SetCurrentStats(StatList stats) {
 void StatsPanel::SetStats(const StatList& stats, float speed) {
   if (_target && _target->size() != stats.size())
     throw NotImplemented("Not Implemented for the stats count changed!");
-  _blend.Stop();
+  if (_simpleCoroutine) _simpleCoroutine->StopCoroutineManually();
   _target = stats;
-  if (speed <= 0 || !IsActiveAndEnabled()) return SetCurrentStats(stats);
-  const auto show = [this, start = _stats](float share) {
-    SetCurrentStats(Blend(start, *_target, share));
+  if (speed <= 0) return SetCurrentStats(stats);
+  // Away from the panel, so that hiding it does not freeze the blend part-way.
+  const Ref<StatsPanel> panel(this);
+  const auto show = [panel, start = _stats](float share) {
+    if (panel) panel->SetCurrentStats(Blend(start, *panel->_target, share));
   };
-  const auto arrive = [this] { SetCurrentStats(*_target); };
-  _blend = StartRoutine(
-      SimpleCoroutine::LerpNormalizedEnumerator(show, arrive, speed * kBlendRate, 0, kBlendAim));
+  const auto arrive = [panel] {
+    if (!panel) return;
+    panel->_simpleCoroutine = {};
+    panel->SetCurrentStats(*panel->_target);
+  };
+  _simpleCoroutine = SimpleCoroutine::Create();
+  _simpleCoroutine->LerpNormalized(show, arrive, speed * kBlendRate, 0, kBlendAim);
 }
 
 void StatsPanel::Describe(Fields& fields) {

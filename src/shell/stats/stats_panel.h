@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/template.h"
+#include "foundation/routines/simple_coroutine.h"
 #include "shell/stats/stat_tile_ui.h"
 
 /// A weapon's statistics as bars, which can blend from one set of values to the next.
@@ -33,5 +34,6 @@ class StatsPanel : public Component {
   std::vector<Ref<StatTileUI>> _statTileUiList;
   StatList _stats;
   std::optional<StatList> _target;
-  RoutineHandle _blend;
+  /// The running blend, which has an object of its own.
+  Ref<SimpleCoroutine> _simpleCoroutine;
 };

@@ -6,6 +6,7 @@
 #include "hosts/headless/scratch_folder.h"
 #include "support/developer_scene_test.h"
 #include "weapons/catalogue/guns_scriptable.h"
+#include "weapons/parts/safety_switch.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/ready/gun_ready_animator.h"
 #include "workshop/tools/icon_creator.h"
@@ -76,6 +77,30 @@ TEST_F(ToolsTest, AReadyAnimatorChangesTheMagazineLoadsAndGoes) {
 
   gun.SetType(WeaponType::Bomb);
   EXPECT_FALSE(Build::WeaponReadyAnimator::Create(gun));
+}
+
+// Also for the revolver, the launcher and a gun on safe, which are never ready to load.
+TEST_F(ToolsTest, EveryGunsReadyAnimatorEnds) {
+  const auto animates = [this](Weapon& weapon) {
+    const auto animator = Build::WeaponReadyAnimator::Create(weapon);
+    animator->StartRoutine(animator->Animate());
+    return player.WaitUntil([&] { return !animator; }, 10) && !weapon.Interaction();
+  };
+  for (const WeaponInfos& entry : GunsScriptable::Default()->Entries()) {
+    SCOPED_TRACE(entry.Id());
+    Weapon& weapon = Show(entry.Id());
+    auto* gun = dynamic_cast<Gun*>(&weapon);
+    if (!gun) {
+      EXPECT_FALSE(Build::WeaponReadyAnimator::Create(weapon));
+      EXPECT_FALSE(weapon.GetComponent<Build::WeaponReadyAnimator>());
+      continue;
+    }
+    EXPECT_TRUE(animates(weapon));
+    if (!gun->HasSafetySwitch()) continue;
+    gun->GetSafetySwitch()->SetMode(SafetySwitch::SafetyMode::Lock);
+    ASSERT_TRUE(player.WaitUntil([gun] { return gun->IsOnSafe(); }, 2));
+    EXPECT_TRUE(animates(weapon));
+  }
 }
 
 }  // namespace

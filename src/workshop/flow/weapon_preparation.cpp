@@ -10,11 +10,15 @@ namespace {
 constexpr double kPatience = 3;
 
 Routine Settle(Ref<Weapon> weapon) {
-  const double deadline = Time::Now() + kPatience;
-  while (weapon->IsInTransition() && Time::Now() < deadline) co_await NextFrame();
+  return WaitPatiently([weapon] { return !weapon->IsInTransition(); });
 }
 
 }  // namespace
+
+Routine WaitPatiently(std::function<bool()> done) {
+  const double deadline = Time::Now() + kPatience;
+  while (!done() && Time::Now() < deadline) co_await NextFrame();
+}
 
 Routine Initialize(Ref<Weapon> weapon) {
   if (!weapon->Initializing()) weapon->Init();

@@ -3,6 +3,7 @@
 #include "engine/routines/waits.h"
 #include "weapons/ammunition/magazine_holder.h"
 #include "weapons/simulators/gun_auto_simulator.h"
+#include "workshop/flow/weapon_preparation.h"
 
 namespace Build {
 namespace {
@@ -36,12 +37,15 @@ Routine GunReadyAnimator::DoAnimate() {
 
 Routine GunReadyAnimator::Load() {
   const Ref<GunAutoSimulator> simulator = GetComponent<GunAutoSimulator>();
-  while (!simulator->CanLoad()) co_await NextFrame();
-  GetGun()->SetInteraction(true);
+  const Ref<Gun> gun = GetGun();
+  // A revolver, a launcher or a gun on safe is never ready to load.
+  co_await WeaponPreparation::WaitPatiently([simulator] { return simulator->CanLoad(); });
+  if (!simulator->CanLoad()) co_return;
+  gun->SetInteraction(true);
   simulator->Load();
-  while (simulator->IsBusy() || !simulator->CanLoad() || GetGun()->IsInTransition()) {
-    co_await NextFrame();
-  }
+  while (simulator->IsBusy()) co_await NextFrame();
+  co_await WeaponPreparation::WaitPatiently(
+      [simulator, gun] { return simulator->CanLoad() && !gun->IsInTransition(); });
 }
 
 }  // namespace Build

@@ -10,17 +10,25 @@ using testing::ElementsAre;
 
 using AdShowing = AdsTest;
 
+// Also when the network reports the reward twice, or a failure after it.
 TEST_F(AdShowing, ARewardedAdReportsEachOutcomeAtMostOnce) {
+  using AfterReward = AdFailures::AfterReward;
   const struct {
     bool showFails;
     double watched;
     std::vector<bool> results;
-  } cases[] = {{false, 5.5, {true}}, {false, 4.5, {}}, {true, 0.5, {false}}};
+    AfterReward afterReward = AfterReward::Nothing;
+  } cases[] = {{false, 5.5, {true}},
+               {false, 4.5, {}},
+               {true, 0.5, {false}},
+               {false, 5.5, {true}, AfterReward::Reward},
+               {false, 5.5, {true}, AfterReward::Failure}};
   StartAndLoad();
   for (const char* network : {kAdmob, kIronSource}) {
     for (const auto& test : cases) {
-      SCOPED_TRACE(testing::Message() << network << " watched for " << test.watched);
+      SCOPED_TRACE(testing::Message() << network << " case " << &test - cases);
       AdmobFailures().show = IronSourceFailures().show = test.showFails;
+      AdmobFailures().afterReward = IronSourceFailures().afterReward = test.afterReward;
       std::vector<bool> results;
       Ads().ShowRewarded([&](bool rewarded) { results.push_back(rewarded); }, network);
       player.Wait(test.watched);

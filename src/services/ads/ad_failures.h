@@ -8,4 +8,8 @@ struct AdFailures {
   /// Asked once for each load, with its ad-unit identifier or the name of its slot.
   std::function<bool(const std::string&)> load = [](const std::string&) { return false; };
   bool show = false;
+  /// What a rewarded ad reports after its reward, as a network may: nothing more, the reward again,
+  /// or a failure to show.
+  enum class AfterReward { Nothing, Reward, Failure };
+  AfterReward afterReward = AfterReward::Nothing;
 };

@@ -8,6 +8,7 @@
 namespace {
 constexpr float kBannerRefreshTime = 60;
 constexpr const char* kNoFill = "No ad to serve";
+constexpr const char* kNotShown = "The ad can't be shown";
 }  // namespace
 
 class AdmobStandIn::Ad : public Admob::FullScreenAd {
@@ -21,15 +22,25 @@ class AdmobStandIn::Ad : public Admob::FullScreenAd {
   void Show(Callback rewardEarned) override {
     const bool usable = !std::exchange(_spent, true) && !_sdk.failures.show;
     if (usable && PlaceholderAd::Open({.clicked = Relay(_reports.clicked),
-                                       .rewarded = Relay(rewardEarned),
+                                       .rewarded = Relay(Rewarded(rewardEarned)),
                                        .closed = Relay(_reports.closed)})) {
       _sdk.Report(_reports.opened);
     } else {
-      _sdk.Report([failed = _reports.failedToShow] { Invoke(failed, "The ad can't be shown"); });
+      _sdk.Report([failed = _reports.failedToShow] { Invoke(failed, kNotShown); });
     }
   }
 
  private:
+  // A test may have the network report again after the reward.
+  Callback Rewarded(Callback rewardEarned) const {
+    if (!rewardEarned) return nullptr;
+    return [rewardEarned, failed = _reports.failedToShow, after = _sdk.failures.afterReward] {
+      rewardEarned();
+      if (after == AdFailures::AfterReward::Reward) rewardEarned();
+      if (after == AdFailures::AfterReward::Failure) Invoke(failed, kNotShown);
+    };
+  }
+
   // The screen may outlive this ad, so it gets its own copies of the reports.
   Callback Relay(const Callback& report) const {
     if (!report) return nullptr;

@@ -19,7 +19,13 @@ void IronSourceStandIn::FullScreen::Show() {
   PlaceholderAd::Handlers handlers;
   handlers.clicked = [this] { Clicked.Raise(); };
   handlers.closed = [this] { Closed.Raise(); };
-  if (_rewarded) handlers.rewarded = [this] { Rewarded.Raise(); };
+  if (_rewarded) {
+    handlers.rewarded = [this, after = _failures.afterReward] {
+      Rewarded.Raise();
+      if (after == AdFailures::AfterReward::Reward) Rewarded.Raise();
+      if (after == AdFailures::AfterReward::Failure) ShowFailed.Raise();
+    };
+  }
   const bool usable = std::exchange(_ready, false) && !_failures.show;
   (usable && PlaceholderAd::Open(std::move(handlers)) ? Opened : ShowFailed).Raise();
 }

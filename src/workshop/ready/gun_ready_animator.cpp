@@ -38,7 +38,7 @@ Routine GunReadyAnimator::DoAnimate() {
 Routine GunReadyAnimator::Load() {
   const Ref<GunAutoSimulator> simulator = GetComponent<GunAutoSimulator>();
   const Ref<Gun> gun = GetGun();
-  // A revolver, a launcher or a gun on safe is never ready to load.
+  // A revolver, a launcher or a gun on safe may never be ready to load.
   co_await WeaponPreparation::WaitPatiently([simulator] { return simulator->CanLoad(); });
   if (!simulator->CanLoad()) co_return;
   gun->SetInteraction(true);

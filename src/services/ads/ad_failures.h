@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/event.h"
+
 /// What a test wants to go wrong in a stand-in network. In the game nothing does.
 struct AdFailures {
   /// Asked once for each load, with its ad-unit identifier or the name of its slot.
@@ -12,4 +14,13 @@ struct AdFailures {
   /// or a failure to show.
   enum class AfterReward { Nothing, Reward, Failure };
   AfterReward afterReward = AfterReward::Nothing;
+
+  /// The report of a reward, followed by the one that `afterReward` asks for now.
+  Callback AfterRewarding(Callback reward, Callback failure) const {
+    return [reward, failure, after = afterReward] {
+      reward();
+      if (after == AfterReward::Reward) reward();
+      if (after == AfterReward::Failure) failure();
+    };
+  }
 };

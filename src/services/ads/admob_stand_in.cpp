@@ -34,11 +34,8 @@ class AdmobStandIn::Ad : public Admob::FullScreenAd {
   // A test may have the network report again after the reward.
   Callback Rewarded(Callback rewardEarned) const {
     if (!rewardEarned) return nullptr;
-    return [rewardEarned, failed = _reports.failedToShow, after = _sdk.failures.afterReward] {
-      rewardEarned();
-      if (after == AdFailures::AfterReward::Reward) rewardEarned();
-      if (after == AdFailures::AfterReward::Failure) Invoke(failed, kNotShown);
-    };
+    return _sdk.failures.AfterRewarding(
+        rewardEarned, [failed = _reports.failedToShow] { Invoke(failed, kNotShown); });
   }
 
   // The screen may outlive this ad, so it gets its own copies of the reports.

@@ -20,11 +20,8 @@ void IronSourceStandIn::FullScreen::Show() {
   handlers.clicked = [this] { Clicked.Raise(); };
   handlers.closed = [this] { Closed.Raise(); };
   if (_rewarded) {
-    handlers.rewarded = [this, after = _failures.afterReward] {
-      Rewarded.Raise();
-      if (after == AdFailures::AfterReward::Reward) Rewarded.Raise();
-      if (after == AdFailures::AfterReward::Failure) ShowFailed.Raise();
-    };
+    handlers.rewarded =
+        _failures.AfterRewarding([this] { Rewarded.Raise(); }, [this] { ShowFailed.Raise(); });
   }
   const bool usable = std::exchange(_ready, false) && !_failures.show;
   (usable && PlaceholderAd::Open(std::move(handlers)) ? Opened : ShowFailed).Raise();

@@ -48,10 +48,9 @@ void StatsPanel::SetStats(const StatList& stats, float speed) {
   const auto show = [panel, start = _stats](float share) {
     if (panel) panel->SetCurrentStats(Blend(start, *panel->_target, share));
   };
+  // The runner removes itself after this, and `_simpleCoroutine` then reads absent.
   const auto arrive = [panel] {
-    if (!panel) return;
-    panel->_simpleCoroutine = {};
-    panel->SetCurrentStats(*panel->_target);
+    if (panel) panel->SetCurrentStats(*panel->_target);
   };
   _simpleCoroutine = SimpleCoroutine::Create();
   _simpleCoroutine->LerpNormalized(show, arrive, speed * kBlendRate, 0, kBlendAim);

@@ -64,7 +64,9 @@ describe('the game in Chromium', () => {
         throw new DOMException('Full', 'QuotaExceededError');
       };
     });
-    await phone.page.route('**/TOLV_1.webp*', (route) => route.abort(), { times: 1 });
+    await phone.page.route('**/TOLV_1.webp*', (route) => route.fulfill({ status: 404 }), {
+      times: 1,
+    });
     await phone.open();
     await toMenu(phone);
     assert.match(phone.errors.splice(0).join(), /Gun Loaded Failed.*TOLV_1/);
@@ -87,6 +89,56 @@ describe('the game in Chromium', () => {
     await phone.uncovered();
     await phone.frames(1);
     assert.ok((await phone.difference(before, await phone.page.screenshot())) <= MOST_DIFFERENCE);
+  });
+
+  const waitingForConnection = (phone) => phone.page.isVisible('#connection');
+  /** The browser's own word on each request that the connection refused. */
+  const forgetRefusals = (phone) => {
+    phone.errors = phone.errors.filter((line) => !line.includes('ERR_INTERNET_DISCONNECTED'));
+  };
+
+  onPhone('waits for the connection before it shows the first pictures', SMALL, async (phone) => {
+    const content = /\/content\//;
+    await phone.page.route(content, (route) => route.abort('internetdisconnected'));
+    await phone.page.goto(phone.address);
+    await phone.page.waitForFunction(() => window.dryFire);
+    await phone.wait(3);
+    assert.equal(await phone.page.$('#cover.lifted'), null, 'the loading page stays');
+    assert.ok(await waitingForConnection(phone), 'it says what it waits for');
+    assert.match(await phone.page.textContent('#connection'), /connection/);
+
+    await phone.page.unroute(content);
+    await phone.uncovered();
+    assert.ok(!(await waitingForConnection(phone)));
+    await toMenu(phone);
+    await phone.until('Tile_TOLV_1:*.HasWeapon', '==', 'true');
+    forgetRefusals(phone);
+    // Each file came in the end: none failed.
+    assert.deepEqual(
+      phone.warnings.filter((line) => !line.includes('waiting for the connection')),
+      [],
+    );
+  });
+
+  onPhone('brings the weapon on show once the connection is back', SMALL, async (phone) => {
+    await phone.open();
+    await toMenu(phone);
+    await phone.page.context().setOffline(true);
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    await phone.wait(2);
+    assert.ok(await waitingForConnection(phone), 'it says what it waits for');
+    assert.equal(await phone.read('Tile_RIFLE_1:*.HasWeapon'), 'false');
+    // The menu goes on answering, and an empty pedestal takes a tap in its stride.
+    await phone.tap('Tile_RIFLE_1');
+    await phone.tapUntil('previousGun', 'carousel:*.Index', '==', '2');
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+
+    await phone.page.context().setOffline(false);
+    await phone.until('Tile_RIFLE_1:*.HasWeapon', '==', 'true', 5);
+    assert.equal(await phone.read('carousel:*.Index'), '3');
+    await phone.frames(1);
+    assert.ok(!(await waitingForConnection(phone)));
+    forgetRefusals(phone);
   });
 
   onPhone('keeps a damaged save under another key', SMALL, async (phone) => {

@@ -3,6 +3,7 @@
 const cover = document.querySelector('#cover');
 const progress = document.querySelector('#progress');
 const notice = document.querySelector('#notice');
+const connection = document.querySelector('#connection');
 
 let shown = 0;
 
@@ -27,4 +28,9 @@ export function showNotice(text, action) {
 
 export function liftCover() {
   cover.classList.add('lifted');
+}
+
+/** Over the loading page and the game alike: the game goes on when the connection comes back. */
+export function showWaitingForConnection(waiting) {
+  if (connection.hidden === waiting) connection.hidden = !waiting;
 }

@@ -1,5 +1,5 @@
 import { programBytes } from './build.js';
-import { showNotice, showProgress } from './cover.js';
+import { showNotice, showProgress, showWaitingForConnection } from './cover.js';
 import { download } from './download.js';
 import createProgram from './dryfire.js';
 import { Media } from './media.js';
@@ -9,10 +9,14 @@ const canvas = document.querySelector('#game');
 
 async function loadProgram(gl) {
   let received = 0;
-  const onBytes = (count) => showProgress((PROGRAM_SHARE * (received += count)) / programBytes);
+  let waiting = 0;
+  const progress = {
+    onBytes: (count) => showProgress((PROGRAM_SHARE * (received += count)) / programBytes),
+    onWaiting: (starts) => showWaitingForConnection((waiting += starts ? 1 : -1) > 0),
+  };
   const [program, texts] = await Promise.all([
-    download('dryfire.wasm.zz', onBytes).then((wasmBinary) => createProgram({ wasmBinary })),
-    download('content.json.zz', onBytes).then((bytes) => new Response(bytes).json()),
+    download('dryfire.wasm.zz', progress).then((wasmBinary) => createProgram({ wasmBinary })),
+    download('content.json.zz', progress).then((bytes) => new Response(bytes).json()),
   ]);
   const media = new Media(program.FS, gl);
   for (const [file, text] of Object.entries(texts)) media.store(`/content/${file}`, text);
@@ -37,7 +41,7 @@ async function main() {
     compare,
     tree,
     time,
-    downloads: () => media.asked - media.settled,
+    downloads: () => media.inFlight,
   };
 }
 

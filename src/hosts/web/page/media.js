@@ -5,6 +5,11 @@ const RETRY_MS = 3000;
 /** The game's pictures and sounds, each downloaded once, when an asset first names it. */
 export class Media {
   #bytes = new Map();
+  /** Files whose download waits for the connection, and those of them that pause between tries. */
+  #waiting = new Set();
+  #pausing = new Set();
+  /** The `Download`s on their way. */
+  busy = new Set();
   asked = 0;
   settled = 0;
 
@@ -23,11 +28,23 @@ export class Media {
     this.fileSystem.writeFile(path, contents, { canOwn: true });
   }
 
+  /** The downloads on their way, less those that only wait to try again. */
+  get inFlight() {
+    return [...this.busy].filter((download) => !this.#pausing.has(download.file)).length;
+  }
+
+  /** Whether something that the game still wants waits for the connection. */
+  get waitingForConnection() {
+    return [...this.busy].some(({ file, closed }) => !closed && this.#waiting.has(file));
+  }
+
   bytesOf(file) {
     if (!this.#bytes.has(file)) {
+      const note = (files) => (yes) => files[yes ? 'add' : 'delete'](file);
+      const options = { onWaiting: note(this.#waiting), onPause: note(this.#pausing) };
       this.#bytes.set(
         file,
-        download(`.${file}`).catch((error) => {
+        download(`.${file}`, options).catch((error) => {
           this.#bytes.delete(file);
           throw error;
         }),
@@ -41,7 +58,7 @@ export class Media {
 class Download {
   ready = false;
   failed = false;
-  busy = false;
+  closed = false;
   failedAt = -Infinity;
 
   constructor(media, path) {
@@ -53,9 +70,14 @@ class Download {
     if (!this.ready) this.begin();
   }
 
+  /** The file that comes over the network. */
+  get file() {
+    return this.path;
+  }
+
   async begin() {
-    if (this.busy) return;
-    this.busy = true;
+    if (this.media.busy.has(this)) return;
+    this.media.busy.add(this);
     this.failed = false;
     ++this.media.asked;
     try {
@@ -67,30 +89,39 @@ class Download {
       this.failedAt = performance.now();
     }
     ++this.media.settled;
-    this.busy = false;
+    this.media.busy.delete(this);
   }
 
-  close() {}
+  close() {
+    this.closed = true;
+  }
 }
 
 class Sound extends Download {
+  get file() {
+    return `${this.path}.zz`;
+  }
+
   async load() {
-    this.media.store(this.path, await this.media.bytesOf(`${this.path}.zz`));
+    this.media.store(this.path, await this.media.bytesOf(this.file));
   }
 }
 
 class Picture extends Download {
   #bitmap = null;
-  #closed = false;
+
+  get file() {
+    return this.path.replace(/png$/, 'webp');
+  }
 
   async load() {
-    const bytes = await this.media.bytesOf(this.path.replace(/png$/, 'webp'));
-    if (this.#closed) return;
+    const bytes = await this.media.bytesOf(this.file);
+    if (this.closed) return;
     this.#bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/webp' }), {
       premultiplyAlpha: 'premultiply',
       colorSpaceConversion: 'none',
     });
-    if (this.#closed) this.#dropBitmap();
+    if (this.closed) this.#dropBitmap();
   }
 
   /** Fills the bound texture. Without pixels, after a failure or a lost context, it gets them anew. */
@@ -107,7 +138,7 @@ class Picture extends Download {
   }
 
   close() {
-    this.#closed = true;
+    super.close();
     this.#dropBitmap();
   }
 

@@ -89,8 +89,12 @@ TEST_F(ShellTest, AnUnlockReportsFalseWithoutAnAdTrueAfterOneAndNothingWhenDecli
 
 TEST_F(ShellTest, RemindersAreForTomorrowEveningAndInThreeDays) {
   using namespace std::chrono_literals;
-  for (const auto timeOfDay : {8h + 0min, 23h + 30min}) {
-    host.now = {20000 * 24h + timeOfDay - 2h, 2h};
+  // The local time of day on day 20000, and the offset from UTC; the first is the day before in
+  // UTC and the last the day after.
+  for (const auto& [timeOfDay, offset] :
+       {std::pair{0h + 30min, 2h}, {8h + 0min, 2h}, {23h + 30min, 2h}, {22h + 0min, -5h}}) {
+    SCOPED_TRACE(testing::Message() << timeOfDay << " at " << offset);
+    host.now = {20000 * 24h + timeOfDay - offset, offset};
     GameObject& object = Spawn(R"({"extends": "NotificationManager"})");
     Step(3);
     const auto& pending = object.GetComponent<LocalNotificationScheduler>()->Pending();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/template.h"
 #include "foundation/saves/game_settings.h"
 #include "hosts/inspection/targets.h"
 #include "support/stand_test.h"
@@ -104,6 +105,21 @@ TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
     const std::string changes = InPivot(change);
     EXPECT_THAT([&] { SpawnSmg(changes); },
                 testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));
+  }
+}
+
+TEST_F(GunTest, AGunOfNoRoundsIsRefusedInTheNameOfItsFile) {
+  const std::tuple<const char*, int, const char*> kCases[] = {
+      {"SMG_1", -5, "magazine: Magazine: _maxBullets must be at least 1"},
+      {"SHOTGUN_1", 0, "shell-tube: ShellTube: _maxBullets must be at least 1"},
+  };
+  for (const auto& [gun, capacity, complaint] : kCases) {
+    AddContent("template", "NoRounds",
+               std::string(R"({"extends": ")") + gun + R"(", "params": {"capacity": )" +
+                   std::to_string(capacity) + "}}");
+    EXPECT_THAT([] { Template<>::Named("NoRounds"); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(
+                    testing::StartsWith("NoRounds.template.json:"), HasSubstr(complaint))));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "foundation/saves/game_settings.h"
+#include "weapons/require.h"
 
 void BulletProvider::Reload(int bulletsCount) {
   const int most = MaxReloadableBullet();
@@ -24,6 +25,8 @@ void BulletProvider::Describe(Fields& fields) {
   fields.Add("_maxBullets", _maxBullets);
   fields.Watch("CurrentBullets", [this] { return CurrentBullets(); });
 }
+
+void BulletProvider::Validate() { Require(_maxBullets >= 1, "_maxBullets must be at least 1"); }
 
 void SimpleBulletProvider::Describe(Fields& fields) {
   BulletProvider::Describe(fields);

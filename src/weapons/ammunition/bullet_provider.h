@@ -31,6 +31,8 @@ class BulletProvider : public Game::MonoBehaviour, public IBulletProvider {
 
  protected:
   void Describe(Fields& fields) override;
+  /// Refuses a capacity below one round. An override calls this too.
+  void Validate() override;
   void SetCurrentBullets(int count) { _currentBullets = count; }
 
  private:

@@ -66,6 +66,7 @@ void BulletBelt::Describe(Fields& fields) {
 }
 
 void BulletBelt::Validate() {
+  BulletProvider::Validate();
   Require(_contentPrefab && _firstBulletTarget && _contentPosition,
           "_contentPrefab, _firstBulletTarget and _contentPosition must be set");
   const size_t rounds = PiecesOf(*_contentPrefab).size();

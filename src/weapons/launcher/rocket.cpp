@@ -35,5 +35,6 @@ bool RocketProvider::TakeBullet() {
 }
 
 void RocketProvider::Validate() {
+  SimpleBulletProvider::Validate();
   Require(MaxBullets() == 1 && MaxReloadableBullet() == 1, "a launcher holds one round");
 }

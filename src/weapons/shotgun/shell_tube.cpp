@@ -9,6 +9,7 @@ void ShellTube::Describe(Fields& fields) {
 }
 
 void ShellTube::Validate() {
+  SimpleBulletProvider::Validate();
   Require(_nextShell, "_nextShell must be set");
   Require(MaxReloadableBullet() == MaxBullets(), "_maxReloadableBullet must equal _maxBullets");
 }

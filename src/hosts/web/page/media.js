@@ -54,7 +54,7 @@ export class Media {
   }
 }
 
-/** The page's half of a `RemoteFile`. */
+/** The page's half of a `RemoteFile`. Its `file` is what comes over the network. */
 class Download {
   ready = false;
   failed = false;
@@ -68,11 +68,6 @@ class Download {
 
   fetch() {
     if (!this.ready) this.begin();
-  }
-
-  /** The file that comes over the network. */
-  get file() {
-    return this.path;
   }
 
   async begin() {

@@ -9,6 +9,14 @@ import { playScript } from './script.js';
 const JOURNEYS = `${ROOT}tests/journeys`;
 const SHOTS = `${ROOT}build/wasm/shots`;
 const MOST_BYTES_BEFORE_MENU = 5_000_000;
+const MINUTE_MS = 60_000;
+/** A slow phone line: 1.6 Mbit/s each way, 150 ms each way. */
+const SLOW_LINE = {
+  offline: false,
+  latency: 150,
+  downloadThroughput: 200_000,
+  uploadThroughput: 200_000,
+};
 /** The share of the screen in which two shots of the same moment may differ. */
 const MOST_DIFFERENCE = 0.01;
 /** Where the pixels don't matter, fewer are quicker. */
@@ -91,11 +99,72 @@ describe('the game in Chromium', () => {
     assert.ok((await phone.difference(before, await phone.page.screenshot())) <= MOST_DIFFERENCE);
   });
 
-  const waitingForConnection = (phone) => phone.page.isVisible('#connection');
-  /** The browser's own word on each request that the connection refused. */
+  const waitingForConnection = (phone) => phone.page.isVisible('#waiting');
+  /** The browser's own word on each request that the connection or the server refused. */
   const forgetRefusals = (phone) => {
-    phone.errors = phone.errors.filter((line) => !line.includes('ERR_INTERNET_DISCONNECTED'));
+    phone.errors = phone.errors.filter(
+      (line) => !/ERR_INTERNET_DISCONNECTED|Failed to load resource: the server/.test(line),
+    );
   };
+  /** Plays, as the tests' clock allows, until the real time `end`. */
+  const playUntil = async (phone, end) => {
+    while (Date.now() < end) await phone.frames(5);
+  };
+  /**
+   * Answers each request for a file so from the first for a minute of real time, and lets it
+   * through after that. Gives the times of the tries in that minute and of the first after it.
+   */
+  const refuseForAMinute = async (phone, file, answer) => {
+    const times = { tries: [], came: null };
+    await phone.page.route(`**/${file}*`, (route) => {
+      if (times.tries.length && Date.now() > times.tries[0] + MINUTE_MS) {
+        times.came ??= Date.now();
+        return route.fallback();
+      }
+      times.tries.push(Date.now());
+      return route.fulfill(answer);
+    });
+    return times;
+  };
+
+  onPhone('asks a busy server again now and then, as it asks', SMALL, async (phone) => {
+    await phone.cdp.send('Network.emulateNetworkConditions', SLOW_LINE);
+    // The first weapons' pictures, which the loading page waits for.
+    const busy = await refuseForAMinute(phone, 'TOLV_1.webp', { status: 503 });
+    const asking = await refuseForAMinute(phone, 'TOLV_2.webp', {
+      status: 429,
+      headers: { 'Retry-After': '25' },
+    });
+    await phone.open();
+    await playScript(phone, `${JOURNEYS}/consent.steps`);
+    await playUntil(phone, Date.now() + MINUTE_MS / 2);
+    assert.match(await phone.page.textContent('#waiting'), /server/);
+    assert.equal(await phone.read('loadingPanel.active'), 'true');
+    await playUntil(phone, Math.max(busy.tries[0], asking.tries[0]) + MINUTE_MS);
+    assert.ok(busy.tries.length <= 8, `${busy.tries.length} tries in a minute`);
+    assert.ok(asking.tries.length <= 3, `${asking.tries.length} tries in a minute`);
+
+    await playScript(phone, `${JOURNEYS}/continue.steps`);
+    // Each came at its next try once the server answered: no pause is longer than 30 s.
+    for (const { tries, came } of [busy, asking]) {
+      const after = came - tries.at(-1);
+      assert.ok(after <= 31_000, `it came ${after} ms after the last refusal`);
+    }
+    await phone.until('Tile_TOLV_1:*.HasWeapon', '==', 'true');
+    await phone.until('Tile_TOLV_2:*.HasWeapon', '==', 'true');
+    forgetRefusals(phone);
+  });
+
+  onPhone('asks now and then for a picture that the server lacks', SMALL, async (phone) => {
+    const backdrop = await refuseForAMinute(phone, 'MenuBackdrop.webp', { status: 404 });
+    await phone.open();
+    await toMenu(phone);
+    await playUntil(phone, backdrop.tries[0] + MINUTE_MS);
+    assert.ok(backdrop.tries.length <= 6, `${backdrop.tries.length} tries in a minute`);
+    const warnings = phone.warnings.filter((line) => line.includes('MenuBackdrop'));
+    assert.equal(warnings.length, 1, warnings.join('\n'));
+    forgetRefusals(phone);
+  });
 
   onPhone('waits for the connection before it shows the first pictures', SMALL, async (phone) => {
     const content = /\/content\//;
@@ -105,7 +174,7 @@ describe('the game in Chromium', () => {
     await phone.wait(3);
     assert.equal(await phone.page.$('#cover.lifted'), null, 'the loading page stays');
     assert.ok(await waitingForConnection(phone), 'it says what it waits for');
-    assert.match(await phone.page.textContent('#connection'), /connection/);
+    assert.match(await phone.page.textContent('#waiting'), /connection/);
 
     await phone.page.unroute(content);
     await phone.uncovered();

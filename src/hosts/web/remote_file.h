@@ -19,6 +19,11 @@ class RemoteFile : public MediaFile {
     return _download["ready"].as<bool>() ? State::Ready : State::Waiting;
   }
 
+  /// A use of the file before it has come, which asks for one that failed again now and then.
+  static void Want(const MediaFile& file) {
+    static_cast<const RemoteFile&>(file)._download.call<void>("want");
+  }
+
   /// The renderer's `PictureUpload`: pixels go from the browser's decoder straight to WebGL.
   static bool Upload(const Texture& texture) {
     return static_cast<RemoteFile&>(texture.File())._download.call<bool>("upload");

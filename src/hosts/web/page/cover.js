@@ -1,11 +1,18 @@
 // What lies over the canvas: the progress bar while the game loads, and later any notice.
 
+import { CONNECTION, SERVER } from './download.js';
+
 const cover = document.querySelector('#cover');
 const progress = document.querySelector('#progress');
 const notice = document.querySelector('#notice');
-const connection = document.querySelector('#connection');
+const waiting = document.querySelector('#waiting');
+const WAITING_WORDS = {
+  [CONNECTION]: 'Waiting for the connection…',
+  [SERVER]: 'Waiting for the server…',
+};
 
 let shown = 0;
+let waitingFor = null;
 
 export function showProgress(share) {
   shown = Math.max(shown, Math.min(share, 1));
@@ -30,7 +37,13 @@ export function liftCover() {
   cover.classList.add('lifted');
 }
 
-/** Over the loading page and the game alike: the game goes on when the connection comes back. */
-export function showWaitingForConnection(waiting) {
-  if (connection.hidden === waiting) connection.hidden = !waiting;
+/**
+ * Over the loading page and the game alike, what a download waits for (`download.js`), or nothing:
+ * the game goes on once it comes.
+ */
+export function showWaiting(reason) {
+  if (reason === waitingFor) return;
+  waitingFor = reason;
+  waiting.textContent = WAITING_WORDS[reason] ?? '';
+  waiting.hidden = !reason;
 }

@@ -4,64 +4,88 @@ const STALL_MS = 30_000;
 const FIRST_PAUSE_MS = 1000;
 const LONGEST_PAUSE_MS = 30_000;
 /** Answers of a server that is busy or was kept waiting, rather than one without the file. */
-const PASSING_STATUSES = new Set([408, 429]);
+const BUSY_STATUSES = new Set([408, 429]);
+
+/** What a file that failed for a while waits for. */
+export const CONNECTION = 'connection';
+export const SERVER = 'server';
 
 /** A failure that the connection or the server may soon get over. */
-class PassingFailure extends Error {}
+class PassingFailure extends Error {
+  /** `askedMs` is the pause that the server asked for. */
+  constructor(message, waitsFor = CONNECTION, askedMs = 0) {
+    super(message);
+    Object.assign(this, { waitsFor, askedMs });
+  }
+}
 
-const pauses = new Set();
+/** Each file that waits between tries, with what it waits for. */
+const waiting = new Map();
+/** The ends of the pauses of the files that wait for the connection. */
+const connectionPauses = new Set();
 const ignore = () => {};
 
-/** Ends every pause between tries, since the connection seems to be back. */
+/** Ends the pauses of those that wait for the connection, since it seems to be back. */
 function tryAgainNow() {
-  for (const end of [...pauses]) end();
+  for (const end of [...connectionPauses]) end();
 }
 addEventListener('online', tryAgainNow);
 
-function pause(ms) {
+/** Gives whether the pause was cut short, as only one that waits for the connection can be. */
+function pause(ms, waitsFor) {
   return new Promise((resolve) => {
-    const end = () => {
+    const end = (cutShort) => {
       clearTimeout(timer);
-      pauses.delete(end);
-      resolve();
+      connectionPauses.delete(endEarly);
+      resolve(cutShort);
     };
-    const timer = setTimeout(end, ms);
-    pauses.add(end);
+    const endEarly = () => end(true);
+    const timer = setTimeout(end, ms, false);
+    if (waitsFor === CONNECTION) connectionPauses.add(endEarly);
   });
+}
+
+/** What the files wait for, of all that are being downloaded unless named: the connection first. */
+export function waitingFor(files = waiting.keys()) {
+  const reasons = new Set([...files].map((file) => waiting.get(file)));
+  return [CONNECTION, SERVER].find((reason) => reasons.has(reason)) ?? null;
 }
 
 /**
  * The bytes of one of the site's files; a ".zz" is inflated here, since a server can't be relied
  * on to compress. A failure that may pass (no connection, a stall, a busy server) is tried again,
- * after ever longer pauses: `onWaiting` hears true at the first such failure and false when the
- * wait is over, and `onPause` hears of the start and end of each pause. A file that the server
- * lacks or that is damaged fails at once. `onBytes` hears of each piece, and of the pieces that a
- * failure loses as a negative count.
+ * after ever longer pauses, each at least as long as a server asked for: `onWaiting` hears what
+ * the file waits for when that changes, and null when the wait is over, and `onPause` hears of the
+ * start and end of each pause. A file that the server lacks or that is damaged fails at once.
+ * `onBytes` hears of each piece, and of the pieces that a failure loses as a negative count.
  */
 export async function download(
   file,
   { onBytes = ignore, onWaiting = ignore, onPause = ignore } = {},
 ) {
-  let waiting = false;
   try {
-    for (let wait = FIRST_PAUSE_MS; ; wait = Math.min(2 * wait, LONGEST_PAUSE_MS)) {
+    for (let wait = FIRST_PAUSE_MS; ; ) {
+      let failure;
       try {
         const bytes = await fetchBytes(file, onBytes);
         tryAgainNow(); // where one file came through, the others may now
         return file.endsWith('.zz') ? await inflate(bytes) : bytes;
       } catch (error) {
         if (!(error instanceof PassingFailure)) throw error;
-        if (!waiting) {
-          console.warn(`${file}: ${error.message}; waiting for the connection`);
-          onWaiting((waiting = true));
-        }
+        failure = error;
+      }
+      if (waiting.get(file) !== failure.waitsFor) {
+        console.warn(`${file}: ${failure.message}; waiting for the ${failure.waitsFor}`);
+        waiting.set(file, failure.waitsFor);
+        onWaiting(failure.waitsFor);
       }
       onPause(true);
-      await pause(wait);
+      const cutShort = await pause(Math.max(wait, failure.askedMs), failure.waitsFor);
       onPause(false);
+      if (!cutShort) wait = Math.min(2 * wait, LONGEST_PAUSE_MS);
     }
   } finally {
-    if (waiting) onWaiting(false);
+    if (waiting.delete(file)) onWaiting(null);
   }
 }
 
@@ -85,9 +109,12 @@ async function fetchBytes(file, onBytes) {
     keepAlive();
     const response = await fetch(`${file}?v=${version}`, { signal: abort.signal }).catch(cutOff);
     if (!response.ok) {
-      const passing = response.status >= 500 || PASSING_STATUSES.has(response.status);
-      const failure = `${response.status} ${response.statusText}`;
-      throw passing ? new PassingFailure(failure) : new Error(`${file}: ${failure}`);
+      const { status, statusText, headers } = response;
+      const failure = `${status} ${statusText}`;
+      if (status >= 500 || BUSY_STATUSES.has(status)) {
+        throw new PassingFailure(failure, SERVER, askedPause(headers.get('Retry-After')));
+      }
+      throw new Error(`${file}: ${failure}`);
     }
     const body = response.body.pipeThrough(
       new TransformStream({
@@ -103,6 +130,14 @@ async function fetchBytes(file, onBytes) {
   } finally {
     clearTimeout(watchdog);
   }
+}
+
+/** The milliseconds that a `Retry-After` asks for, in seconds or until a date; 0 without one. */
+function askedPause(retryAfter) {
+  if (!retryAfter) return 0;
+  const seconds = Number(retryAfter);
+  const ms = Number.isFinite(seconds) ? 1000 * seconds : Date.parse(retryAfter) - Date.now();
+  return Number.isFinite(ms) ? Math.max(ms, 0) : 0;
 }
 
 async function inflate(bytes) {

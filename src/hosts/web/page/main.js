@@ -1,6 +1,6 @@
 import { programBytes } from './build.js';
-import { showNotice, showProgress, showWaitingForConnection } from './cover.js';
-import { download } from './download.js';
+import { showNotice, showProgress, showWaiting } from './cover.js';
+import { download, waitingFor } from './download.js';
 import createProgram from './dryfire.js';
 import { Media } from './media.js';
 import { PROGRAM_SHARE, Session } from './session.js';
@@ -9,10 +9,9 @@ const canvas = document.querySelector('#game');
 
 async function loadProgram(gl) {
   let received = 0;
-  let waiting = 0;
   const progress = {
     onBytes: (count) => showProgress((PROGRAM_SHARE * (received += count)) / programBytes),
-    onWaiting: (starts) => showWaitingForConnection((waiting += starts ? 1 : -1) > 0),
+    onWaiting: () => showWaiting(waitingFor()),
   };
   const [program, texts] = await Promise.all([
     download('dryfire.wasm.zz', progress).then((wasmBinary) => createProgram({ wasmBinary })),

@@ -1,13 +1,38 @@
-import { download } from './download.js';
+import { download, waitingFor } from './download.js';
 
-const RETRY_MS = 3000;
+const FIRST_RETRY_MS = 3000;
+const LONGEST_RETRY_MS = 240_000;
+
+/** The address of one of the game's files, whose paths start at the site's folder. */
+const onSite = (file) => `.${file}`;
+
+/** When a file that failed is asked for again as it is used: ever less often, with one warning. */
+class Retries {
+  /** Each file that failed, with the time at which it is due and the pause before that. */
+  #due = new Map();
+
+  failed(file, message) {
+    const last = this.#due.get(file);
+    if (!last) console.warn(message);
+    const pause = last ? Math.min(2 * last.pause, LONGEST_RETRY_MS) : FIRST_RETRY_MS;
+    this.#due.set(file, { pause, at: performance.now() + pause });
+  }
+
+  came(file) {
+    this.#due.delete(file);
+  }
+
+  isDue(file) {
+    return !(performance.now() < this.#due.get(file)?.at);
+  }
+}
 
 /** The game's pictures and sounds, each downloaded once, when an asset first names it. */
 export class Media {
   #bytes = new Map();
-  /** Files whose download waits for the connection, and those of them that pause between tries. */
-  #waiting = new Set();
+  /** Files whose download pauses before it tries again. */
   #pausing = new Set();
+  retries = new Retries();
   /** The `Download`s on their way. */
   busy = new Set();
   asked = 0;
@@ -33,18 +58,18 @@ export class Media {
     return [...this.busy].filter((download) => !this.#pausing.has(download.file)).length;
   }
 
-  /** Whether something that the game still wants waits for the connection. */
-  get waitingForConnection() {
-    return [...this.busy].some(({ file, closed }) => !closed && this.#waiting.has(file));
+  /** What the files that the game still wants wait for, if anything. */
+  get waitingFor() {
+    const wanted = [...this.busy].filter(({ closed }) => !closed);
+    return waitingFor(wanted.map(({ file }) => onSite(file)));
   }
 
   bytesOf(file) {
     if (!this.#bytes.has(file)) {
-      const note = (files) => (yes) => files[yes ? 'add' : 'delete'](file);
-      const options = { onWaiting: note(this.#waiting), onPause: note(this.#pausing) };
+      const onPause = (pausing) => this.#pausing[pausing ? 'add' : 'delete'](file);
       this.#bytes.set(
         file,
-        download(`.${file}`, options).catch((error) => {
+        download(onSite(file), { onPause }).catch((error) => {
           this.#bytes.delete(file);
           throw error;
         }),
@@ -59,7 +84,6 @@ class Download {
   ready = false;
   failed = false;
   closed = false;
-  failedAt = -Infinity;
 
   constructor(media, path) {
     this.media = media;
@@ -70,6 +94,11 @@ class Download {
     if (!this.ready) this.begin();
   }
 
+  /** A use of the file before it has come: one that failed is asked for again when it is due. */
+  want() {
+    if (this.media.retries.isDue(this.file)) this.begin();
+  }
+
   async begin() {
     if (this.media.busy.has(this)) return;
     this.media.busy.add(this);
@@ -78,10 +107,10 @@ class Download {
     try {
       await this.load();
       this.ready = true;
+      this.media.retries.came(this.file);
     } catch (error) {
-      console.warn(`${this.path}: ${error.message}`);
       this.failed = true;
-      this.failedAt = performance.now();
+      this.media.retries.failed(this.file, `${this.path}: ${error.message}`);
     }
     ++this.media.settled;
     this.media.busy.delete(this);
@@ -122,7 +151,7 @@ class Picture extends Download {
   /** Fills the bound texture. Without pixels, after a failure or a lost context, it gets them anew. */
   upload() {
     if (!this.#bitmap) {
-      if (performance.now() - this.failedAt > RETRY_MS) this.begin();
+      this.want();
       return false;
     }
     const gl = this.media.gl;

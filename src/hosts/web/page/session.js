@@ -1,4 +1,4 @@
-import { liftCover, showNotice, showProgress, showWaitingForConnection } from './cover.js';
+import { liftCover, showNotice, showProgress, showWaiting } from './cover.js';
 import { makeDevice } from './device.js';
 import { FramePacer } from './frame_pacer.js';
 import { listenToInput } from './input.js';
@@ -54,7 +54,7 @@ export class Session {
   #step(seconds) {
     fitScreen(this.program, this.canvas);
     this.game.step(seconds);
-    showWaitingForConnection(this.media.waitingForConnection);
+    showWaiting(this.media.waitingFor);
     if (!this.#covered) return;
     const { asked, settled } = this.media;
     showProgress(PROGRAM_SHARE + (1 - PROGRAM_SHARE) * (asked ? settled / asked : 1));
@@ -91,7 +91,7 @@ export class Session {
     this.#audioContext?.suspend();
     delete window.dryFire;
     leaveFullScreen();
-    showWaitingForConnection(false);
+    showWaiting(null);
     showNotice(text, action);
   }
 }

@@ -17,6 +17,8 @@ const WEBP_OPTIONS = [
   [/./, '-q', '90', '-sharp_yuv'],
 ];
 
+const MEDIA_TYPES = { '.css': 'text/css', '.js': 'text/javascript', '.svg': 'image/svg+xml' };
+
 const [programFolder, bakedFolder, site] = process.argv.slice(2);
 const root = fileURLToPath(new URL('..', import.meta.url));
 const cache = path.join(programFolder, 'packed');
@@ -68,7 +70,7 @@ async function packContent() {
   return { ...files, 'content.json.zz': deflate(JSON.stringify(texts)) };
 }
 
-function packPage() {
+function pageFiles() {
   const page = path.join(root, 'src/hosts/web/page');
   return {
     ...Object.fromEntries(
@@ -80,26 +82,74 @@ function packPage() {
   };
 }
 
+/** How one of the page's scripts imports another, by its name. */
+const IMPORT = /(?<=from ')\.\/([\w.]+)(?=')/g;
+/** A file that index.html names. */
+const REFERENCE = /(?<=(?:src|href)=")[\w.]+(?=")/g;
+
+const importsOf = (script) => [...String(script).matchAll(IMPORT)].map(([, name]) => name);
+const dataAddress = (name, bytes) =>
+  `data:${MEDIA_TYPES[path.extname(name)]};base64,${Buffer.from(bytes).toString('base64')}`;
+
+/** The scripts, each after those that it imports. */
+function inImportOrder(files, names, order = []) {
+  for (const name of names.filter((name) => !order.includes(name))) {
+    inImportOrder(files, importsOf(files[name]), order);
+    order.push(name);
+  }
+  return order;
+}
+
 /** Every address carries the version, so that a browser's cache never mixes two builds. */
-function stampVersion(files) {
+function addBuildScript(files, scripts) {
   const version = hash(
     Object.keys(files)
       .sort()
       .map((name) => files[name]),
   ).slice(0, 10);
-  for (const name of Object.keys(files).filter((name) => /\.(js|html)$/.test(name))) {
-    files[name] = String(files[name]).replace(
-      /((?:from '\.\/|src="|href=")\w+\.(?:js|css|svg))/g,
-      `$1?v=${version}`,
+  const programBytes = files['dryfire.wasm.zz'].length + files['content.json.zz'].length;
+  files['build.js'] =
+    `export const version = '${version}', programBytes = ${programBytes};\n` +
+    `export const scripts = ${JSON.stringify(scripts)};\n`;
+}
+
+/** index.html with its script written in, what that imports in its import map, and all it names. */
+function pageWithin(files, inside) {
+  const imports = Object.fromEntries(inside.map((name) => [name, dataAddress(name, files[name])]));
+  const page = String(files['index.html']).replace(
+    '<script type="module" src="boot.js"></script>',
+    `<script type="importmap">${JSON.stringify({ imports })}</script>\n` +
+      `  <script type="module">\n${files['boot.js']}</script>`,
+  );
+  const named = page.match(REFERENCE);
+  const within = page.replace(REFERENCE, (name) => dataAddress(name, files[name]));
+  for (const name of named) delete files[name];
+  return within;
+}
+
+/**
+ * index.html takes in what nothing could fetch again if it were cut off: its own script
+ * (`boot.js`), what that imports, and its style and pictures. The other scripts, which import
+ * those by name, come deflated and in import order through the patient download.
+ */
+function packPage(files) {
+  const inside = inImportOrder(files, importsOf(files['boot.js']));
+  const scripts = inImportOrder(files, ['main.js']).filter((name) => !inside.includes(name));
+  addBuildScript(files, scripts);
+  const all = ['boot.js', ...inside, ...scripts];
+  for (const name of all) {
+    files[name] = String(files[name]).replace(IMPORT, (both, imported) =>
+      inside.includes(imported) ? imported : both,
     );
   }
-  const programBytes = files['dryfire.wasm.zz'].length + files['content.json.zz'].length;
-  files['build.js'] = `export const version = '${version}', programBytes = ${programBytes};\n`;
+  files['index.html'] = pageWithin(files, inside);
+  for (const name of scripts) files[`${name}.zz`] = deflate(files[name]);
+  for (const name of all) delete files[name];
 }
 
 fs.mkdirSync(cache, { recursive: true });
-const files = { ...packPage(), ...(await packContent()) };
-stampVersion(files);
+const files = { ...pageFiles(), ...(await packContent()) };
+packPage(files);
 
 fs.rmSync(site, { recursive: true, force: true });
 let total = 0;

@@ -127,6 +127,41 @@ describe('the game in Chromium', () => {
     return times;
   };
 
+  // The page's own scripts and the program's glue come after index.html, where a cut can't be
+  // helped. One that is cut off once comes when tried again; one that the server lacks is named.
+  for (const [script, answer, outcome] of [
+    ['input.js', 'internetdisconnected', 'the game'],
+    ['dryfire.js', 'connectionreset', 'the game'],
+    ['session.js', 404, 'the notice'],
+  ]) {
+    onPhone(`shows ${outcome} when ${script} is refused with ${answer}`, SMALL, async (phone) => {
+      await phone.page.route(
+        `**/${script}*`,
+        (route) => (answer === 404 ? route.fulfill({ status: 404 }) : route.abort(answer)),
+        { times: 1 },
+      );
+      let loads = 0;
+      phone.page.on('load', () => ++loads);
+      await phone.page.goto(phone.address);
+      await phone.page.waitForFunction(
+        () => window.dryFire || !document.querySelector('#notice').hidden,
+        null,
+        { timeout: MINUTE_MS },
+      );
+      if (outcome === 'the game') {
+        await phone.uncovered();
+        await phone.until('AcceptConsent.active', '==', 'true');
+        forgetRefusals(phone);
+        phone.errors = phone.errors.filter((line) => !line.includes('ERR_CONNECTION_RESET'));
+      } else {
+        assert.match(await phone.notice(), /could not be loaded/);
+        assert.ok(await phone.page.isVisible('text=Try again'));
+        assert.match(phone.errors.splice(0).join(), new RegExp(`${script}.*404`));
+      }
+      assert.equal(loads, 1, 'the page was loaded once');
+    });
+  }
+
   onPhone('asks a busy server again now and then, as it asks', SMALL, async (phone) => {
     await phone.cdp.send('Network.emulateNetworkConditions', SLOW_LINE);
     // The first weapons' pictures, which the loading page waits for.

@@ -14,7 +14,10 @@ async function loadProgram(gl) {
     onWaiting: () => showWaiting(waitingFor()),
   };
   const [program, texts] = await Promise.all([
-    download('dryfire.wasm.zz', progress).then((wasmBinary) => createProgram({ wasmBinary })),
+    // The glue runs from memory, where it can't find files by its own address; it needs none.
+    download('dryfire.wasm.zz', progress).then((wasmBinary) =>
+      createProgram({ wasmBinary, locateFile: (file) => file }),
+    ),
     download('content.json.zz', progress).then((bytes) => new Response(bytes).json()),
   ]);
   const media = new Media(program.FS, gl);
@@ -23,13 +26,11 @@ async function loadProgram(gl) {
   return { program, media };
 }
 
-async function main() {
+/** Loads the game and starts it, or says why it can't. */
+export async function main() {
   const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true });
   if (!gl)
     return showNotice('Dry Fire needs WebGL 2, which this browser lacks or has switched off.');
-  if (!window.WebAssembly || !window.DecompressionStream) {
-    return showNotice('Dry Fire needs a newer browser.');
-  }
   const { program, media } = await loadProgram(gl);
   new Session(program, canvas, media).start();
   // A read-only view for the browser's console and the tests; see docs/web.md.
@@ -43,8 +44,3 @@ async function main() {
     downloads: () => media.inFlight,
   };
 }
-
-main().catch((error) => {
-  console.error(error);
-  showNotice('The game could not be loaded. Check your connection.', 'Try again');
-});

@@ -1,0 +1,38 @@
+// The one script that comes inside index.html, with what it imports. It brings the page's other
+// scripts and the program's glue through the patient download, and joins them in memory: a script
+// that the browser itself failed to fetch would stay failed until the page is loaded again.
+
+import { scripts } from './build.js';
+import { showNotice, showWaiting } from './cover.js';
+import { download, waitingFor } from './download.js';
+
+/** How one of those scripts imports another; the packer leaves this form to them alone. */
+const IMPORT = /(?<=from ')\.\/([\w.]+)(?=')/g;
+
+/** The address of each script, in memory, once those that it imports have one. */
+function join(texts) {
+  const addresses = {};
+  scripts.forEach((file, at) => {
+    const text = new TextDecoder()
+      .decode(texts[at])
+      .replace(IMPORT, (_, name) => addresses[name]);
+    const script = new Blob([`${text}\n//# sourceURL=${file}`], { type: 'text/javascript' });
+    addresses[file] = URL.createObjectURL(script);
+  });
+  return addresses;
+}
+
+async function boot() {
+  if (!window.WebAssembly || !window.DecompressionStream) {
+    return showNotice('Dry Fire needs a newer browser.');
+  }
+  const onWaiting = () => showWaiting(waitingFor());
+  const texts = await Promise.all(scripts.map((file) => download(`${file}.zz`, { onWaiting })));
+  const { main } = await import(join(texts)['main.js']);
+  await main();
+}
+
+boot().catch((error) => {
+  console.error(error);
+  showNotice('The game could not be loaded. Check your connection.', 'Try again');
+});

@@ -19,3 +19,13 @@ struct NotImplemented : std::logic_error {
 struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+/// A value of one field that a component refuses. Named apart, the field can be told as the
+/// template wrote it: by the param that gave its value, where one did.
+struct FieldError : ContentError {
+  FieldError(const std::string& field, const std::string& problem)
+      : ContentError(field + " " + problem), field(field), problem(problem) {}
+
+  std::string field;
+  std::string problem;
+};

@@ -108,18 +108,22 @@ TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
   }
 }
 
-TEST_F(GunTest, AGunOfNoRoundsIsRefusedInTheNameOfItsFile) {
-  const std::tuple<const char*, int, const char*> kCases[] = {
-      {"SMG_1", -5, "magazine: Magazine: _maxBullets must be at least 1"},
-      {"SHOTGUN_1", 0, "shell-tube: ShellTube: _maxBullets must be at least 1"},
+TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
+  const std::pair<std::string, const char*> kCases[] = {
+      {R"("extends": "SMG_1", "params": {"capacity": -5})",
+       "magazine: Magazine: capacity must be at least 1"},
+      {R"("extends": "SHOTGUN_1", "params": {"capacity": 0})",
+       "shell-tube: ShellTube: capacity must be at least 1"},
+      // Written out, the field is named as it was written.
+      {R"("extends": "SMG_1", )" + InPivot(R"("magazine-well": {"children": {"mount": {
+           "children": {"magazine": {"Magazine": {"_maxBullets": 0}}}}}})"),
+       "magazine: Magazine: _maxBullets must be at least 1"},
   };
-  for (const auto& [gun, capacity, complaint] : kCases) {
-    AddContent("template", "NoRounds",
-               std::string(R"({"extends": ")") + gun + R"(", "params": {"capacity": )" +
-                   std::to_string(capacity) + "}}");
-    EXPECT_THAT([] { Template<>::Named("NoRounds"); },
+  for (const auto& [members, complaint] : kCases) {
+    AddContent("template", "Mistaken", "{" + members + "}");
+    EXPECT_THAT([] { Template<>::Named("Mistaken"); },
                 testing::ThrowsMessage<ContentError>(testing::AllOf(
-                    testing::StartsWith("NoRounds.template.json:"), HasSubstr(complaint))));
+                    testing::StartsWith("Mistaken.template.json:"), HasSubstr(complaint))));
   }
 }
 

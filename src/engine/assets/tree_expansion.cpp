@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,25 @@ void Reserve(Json& object, size_t size) {
   roomy.reserve(size);
   for (auto& [key, value] : members) roomy.emplace_back(key, std::move(value));
   members.swap(roomy);
+}
+
+/// The name in a text that is all one parameter, "$name".
+std::optional<std::string> WholeParameter(const Json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() < 2 || text[0] != '$' || !std::isalpha(static_cast<unsigned char>(text[1]))) {
+    return std::nullopt;
+  }
+  return text.substr(1);
+}
+
+/// The child of that name, or the one whose "repeat" made it.
+const Json* ChildOf(const Json& object, const std::string& name) {
+  const auto children = object.find("children");
+  if (children == object.end() || !children->is_object()) return nullptr;
+  if (const auto child = children->find(name); child != children->end()) return &*child;
+  const auto copied = children->find(name.substr(0, name.rfind('-')));
+  return copied != children->end() && copied->contains("repeat") ? &*copied : nullptr;
 }
 
 void MergeInto(Json& base, Json&& changes) {
@@ -125,11 +145,11 @@ class Expander {
 
   /// "$name" becomes the parameter, of any type; "${name}" within a text becomes its text.
   void FillText(Json& value, const Parameters& parameters) const {
-    std::string& text = value.get_ref<std::string&>();
-    if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]))) {
-      value = Parameter(text.substr(1), parameters);
+    if (const std::optional<std::string> whole = WholeParameter(value)) {
+      value = Parameter(*whole, parameters);
       return;
     }
+    std::string& text = value.get_ref<std::string&>();
     for (size_t start; (start = text.find("${")) != std::string::npos;) {
       const size_t end = std::min(text.find('}', start), text.size());
       const Json& given = Parameter(text.substr(start + 2, end - start - 2), parameters);
@@ -157,4 +177,19 @@ Json ExpandTree(const FieldReader& source) {
   expander.FillObject(tree, {});
   expander.RepeatChildren(tree);
   return tree;
+}
+
+std::optional<std::string> ParameterOfField(const FieldReader& source,
+                                            const std::vector<std::string>& path,
+                                            const std::string& component,
+                                            const std::string& field) {
+  const Json tree = Expander(source).MergeBases(source.Raw());
+  const Json* object = &tree;
+  for (const std::string& name : path) {
+    if (!(object = ChildOf(*object, name))) return std::nullopt;
+  }
+  const auto fields = object->find(component);
+  if (fields == object->end() || !fields->is_object()) return std::nullopt;
+  const auto value = fields->find(field);
+  return value == fields->end() ? std::nullopt : WholeParameter(*value);
 }

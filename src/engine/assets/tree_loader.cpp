@@ -7,6 +7,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/tree_expansion.h"
+#include "engine/errors.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
@@ -67,7 +68,7 @@ GameObject& TreeLoader::Load(const std::string& name, const FieldReader& source)
   Json tree = ExpandTree(source);
   GameObject& root = Shared<World>().CreateInert(name);
   try {
-    TreeLoader loader(source.Place());
+    TreeLoader loader(source);
     loader.Build(root, tree, std::nullopt);
     loader.ReadComponents();
   } catch (...) {
@@ -115,7 +116,7 @@ void TreeLoader::AddComponents(GameObject& object, Json& json, const std::string
     const ComponentType* type = ComponentRegistry::Find(name);
     if (!type) fields.Fail("unknown component \"" + name + "\"");
     if (fields.Has("class")) member->erase("class");
-    _unread.push_back({&object.AddComponent(*type), fields});
+    _unread.push_back({&object.AddComponent(*type), member.key(), fields});
   }
 }
 
@@ -127,6 +128,23 @@ void TreeLoader::ReadComponents() {
     AtPlaceOf(unread.fields, [&] { fields.Read(unread.fields); });
   }
   for (const UnreadComponent& unread : _unread) {
-    AtPlaceOf(unread.fields, [&] { unread.component->Validate(); });
+    AtPlaceOf(unread.fields, [&] { Validate(unread); });
+  }
+}
+
+// A refused field that a param filled is named by that param, which is what the designer wrote.
+void TreeLoader::Validate(const UnreadComponent& unread) const {
+  try {
+    unread.component->Validate();
+  } catch (const FieldError& error) {
+    std::vector<std::string> path;
+    for (const Transform* place = &unread.component->GetTransform(); place->Parent();
+         place = place->Parent()) {
+      path.insert(path.begin(), place->GetGameObject().Name());
+    }
+    const std::optional<std::string> param =
+        ParameterOfField(_source, path, unread.key, error.field);
+    if (!param) throw;
+    throw ContentError(*param + " " + error.problem);
   }
 }

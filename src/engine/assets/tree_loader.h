@@ -18,15 +18,19 @@ class TreeLoader {
  private:
   struct UnreadComponent {
     Component* component;
+    /// The key that the component was written under.
+    std::string key;
     FieldReader fields;
   };
 
-  explicit TreeLoader(std::string file) : _file(std::move(file)) {}
+  explicit TreeLoader(const FieldReader& source) : _source(source), _file(source.Place()) {}
 
   void Build(GameObject& object, Json& json, std::optional<DrawingPlacement> placement);
   void AddComponents(GameObject& object, Json& json, const std::string& place);
   void ReadComponents();
+  void Validate(const UnreadComponent& unread) const;
 
+  const FieldReader& _source;
   std::string _file;
   std::vector<UnreadComponent> _unread;
 };

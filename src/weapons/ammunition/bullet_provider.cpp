@@ -26,7 +26,7 @@ void BulletProvider::Describe(Fields& fields) {
   fields.Watch("CurrentBullets", [this] { return CurrentBullets(); });
 }
 
-void BulletProvider::Validate() { Require(_maxBullets >= 1, "_maxBullets must be at least 1"); }
+void BulletProvider::Validate() { Require(_maxBullets >= 1, "_maxBullets", "must be at least 1"); }
 
 void SimpleBulletProvider::Describe(Fields& fields) {
   BulletProvider::Describe(fields);

@@ -11,6 +11,18 @@ using testing::ThrowsMessage;
 
 using Content = ProbeTest;
 
+namespace {
+
+/// Refuses a number below 0 by the name of its field.
+class CheckedProbe : public Probe {
+ protected:
+  void Validate() override {
+    if (number < 0) throw FieldError("number", "must not be below 0");
+  }
+};
+
+}  // namespace
+
 TEST_F(Content, TemplatesExtendNestAndTakeParameters) {
   AddContent("template", "Part", R"({"params": {"n": 1, "who": "pin"},
       "Probe": {"number": "$n", "friend": "${who}-end"},
@@ -57,7 +69,12 @@ TEST_F(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
       {R"({"extends": "Nothing"})", R"(no template is named "Nothing")"},
       {R"({"extends": "Bad"})", "extends itself"},
       {R"({"Probe": {"number": "$n"}})", R"(no parameter is named "n")"},
+      {R"({"CheckedProbe": {"number": -1}})", "Bad/part: CheckedProbe: number must not be below 0"},
+      {R"({"params": {"n": -1}, "children": {"x": {"repeat": {"count": 2},
+                                                  "CheckedProbe": {"number": "$n"}}}})",
+       "Bad/part/x-1: CheckedProbe: n must not be below 0"},
       {"{\n\n  oops}", "line 3"}};
+  RegisterComponent<CheckedProbe>("CheckedProbe");
   for (const auto& [part, complaint] : cases) {
     AddContent("template", "Bad", R"({"Probe": {}, "children": {"part": )" + part + "}}");
     EXPECT_THAT([] { Template<>::Named("Bad"); },

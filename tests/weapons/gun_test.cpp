@@ -118,6 +118,10 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
       {R"("extends": "SMG_1", )" + InPivot(R"("magazine-well": {"children": {"mount": {
            "children": {"magazine": {"Magazine": {"_maxBullets": 0}}}}}})"),
        "magazine: Magazine: _maxBullets must be at least 1"},
+      {R"("extends": "RIFLE_1", "params": {"capacity": 15, "capacty": 9})",
+       R"(: params: unknown param "capacty")"},
+      {R"("extends": "TOLV_2", "params": {"boltTravle": 3})",
+       R"(: params: unknown param "boltTravle")"},
   };
   for (const auto& [members, complaint] : kCases) {
     AddContent("template", "Mistaken", "{" + members + "}");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +74,7 @@ class Expander {
     return merged;
   }
 
-  void FillObject(Json& object, Parameters parameters) const {
+  void FillObject(Json& object, Parameters parameters) {
     if (!object.is_object()) return;
     if (const auto own = object.find("params"); own != object.end()) {
       if (!own->is_object()) _source.Fail("\"params\" must be an object");
@@ -107,6 +108,21 @@ class Expander {
     object["children"] = std::move(children);
   }
 
+  /// A param that the file gives and that nothing filled is most likely misspelt. Those of its
+  /// bases are left alone, as they serve other templates too.
+  void RejectUnusedParameters(const FieldReader& object) const {
+    if (!object.IsObject()) return;
+    if (object.Has("params")) {
+      const FieldReader parameters = object.Member("params");
+      for (const std::string& name : parameters.Keys()) {
+        if (!_used.contains(name)) parameters.Fail("unknown param \"" + name + "\"");
+      }
+    }
+    if (!object.Has("children")) return;
+    const FieldReader children = object.Member("children");
+    for (const std::string& name : children.Keys()) RejectUnusedParameters(children.Member(name));
+  }
+
  private:
   void AddCopies(Json& siblings, const std::string& name, Json original) const {
     const FieldReader reader(original, _source.Place() + " " + name + ":");
@@ -135,7 +151,7 @@ class Expander {
     return _bases.emplace(name, MergeBases(entry->Source())).first->second;
   }
 
-  void Fill(Json& value, const Parameters& parameters) const {
+  void Fill(Json& value, const Parameters& parameters) {
     if (value.is_structured()) {
       for (Json& item : value) Fill(item, parameters);
     } else if (value.is_string()) {
@@ -144,7 +160,7 @@ class Expander {
   }
 
   /// "$name" becomes the parameter, of any type; "${name}" within a text becomes its text.
-  void FillText(Json& value, const Parameters& parameters) const {
+  void FillText(Json& value, const Parameters& parameters) {
     if (const std::optional<std::string> whole = WholeParameter(value)) {
       value = Parameter(*whole, parameters);
       return;
@@ -158,15 +174,17 @@ class Expander {
     }
   }
 
-  const Json& Parameter(const std::string& name, const Parameters& parameters) const {
+  const Json& Parameter(const std::string& name, const Parameters& parameters) {
     const auto found = parameters.find(name);
     if (found == parameters.end()) _source.Fail("no parameter is named \"" + name + "\"");
+    _used.insert(name);
     return found->second;
   }
 
   const FieldReader& _source;
   std::map<std::string, Json> _bases;
   std::vector<std::string> _opened;
+  std::set<std::string> _used;
 };
 
 }  // namespace
@@ -175,6 +193,7 @@ Json ExpandTree(const FieldReader& source) {
   Expander expander(source);
   Json tree = expander.MergeBases(source.Raw());
   expander.FillObject(tree, {});
+  expander.RejectUnusedParameters(source);
   expander.RepeatChildren(tree);
   return tree;
 }

@@ -69,12 +69,18 @@ TEST_F(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
       {R"({"extends": "Nothing"})", R"(no template is named "Nothing")"},
       {R"({"extends": "Bad"})", "extends itself"},
       {R"({"Probe": {"number": "$n"}})", R"(no parameter is named "n")"},
+      {R"({"params": {"n": 1}})", R"(part.params: unknown param "n")"},
+      {R"({"extends": "Counter", "params": {"n": 2, "nn": 3}})",
+       R"(part.params: unknown param "nn")"},
+      {R"({"params": {"n": 1}, "children": {"x": {"params": {"m": 1}, "Probe": {"number": "$n"}}}})",
+       R"(part.children.x.params: unknown param "m")"},
       {R"({"CheckedProbe": {"number": -1}})", "Bad/part: CheckedProbe: number must not be below 0"},
       {R"({"params": {"n": -1}, "children": {"x": {"repeat": {"count": 2},
                                                   "CheckedProbe": {"number": "$n"}}}})",
        "Bad/part/x-1: CheckedProbe: n must not be below 0"},
       {"{\n\n  oops}", "line 3"}};
   RegisterComponent<CheckedProbe>("CheckedProbe");
+  AddContent("template", "Counter", R"({"params": {"n": 1}, "Probe": {"number": "$n"}})");
   for (const auto& [part, complaint] : cases) {
     AddContent("template", "Bad", R"({"Probe": {}, "children": {"part": )" + part + "}}");
     EXPECT_THAT([] { Template<>::Named("Bad"); },

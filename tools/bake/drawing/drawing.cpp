@@ -1,6 +1,9 @@
 #include "bake/drawing/drawing.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -60,6 +63,41 @@ void CountIds(const SvgElement& element, std::map<std::string, int>& counts) {
   for (const SvgElement& child : element.Children()) CountIds(child, counts);
 }
 
+/// The ids that a drawing has, and those that its elements refer to.
+struct References {
+  std::set<std::string> ids;
+  std::vector<std::pair<std::string, SvgElement>> wanted;
+
+  void AddUrls(std::string_view text, const SvgElement& element) {
+    for (size_t url = text.find("url("); url != text.npos; url = text.find("url(", url + 1)) {
+      const size_t start = text.find_first_not_of(" '\"", url + 4);
+      if (start == text.npos || text[start] != '#') continue;
+      const size_t end = text.find_first_of(" '\")", start);
+      wanted.emplace_back(text.substr(start + 1, end - start - 1), element);
+    }
+  }
+
+  void Find(const SvgElement& element) {
+    for (const auto& [name, value] : element.Attributes()) {
+      if (name == "id") ids.insert(value);
+      if (name == "href" && value.starts_with('#')) wanted.emplace_back(value.substr(1), element);
+      AddUrls(value, element);
+    }
+    if (element.Tag() == "style") AddUrls(element.Text(), element);
+    for (const SvgElement& child : element.Children()) Find(child);
+  }
+};
+
+// The renderer leaves out what a reference misses without a word, so a layer that was renamed or
+// deleted would vanish from every picture made of it.
+void CheckReferences(const SvgElement& root) {
+  References references;
+  references.Find(root);
+  for (const auto& [id, element] : references.wanted) {
+    if (!references.ids.contains(id)) element.Fail("nothing has the id \"" + id + "\"");
+  }
+}
+
 void ReadGroups(const SvgElement& root, const Area& viewBox, Drawing& drawing) {
   std::map<std::string, int> idCounts;
   CountIds(root, idCounts);
@@ -100,6 +138,7 @@ Drawing ReadDrawing(const Path& content, const Path& source) {
       root.Fail(fmt::format("the scaled canvas must be 1 to {} pixels each way", kMaxCanvasSize));
     }
   }
+  CheckReferences(root);
   ReadGroups(root, viewBox, drawing);
   if (drawing.use != Drawing::Use::Sprites) drawing.layers = {ReadLayer(root, "")};
   root.Set("width", fmt::format("{}", viewBox.width));

@@ -49,6 +49,21 @@ std::optional<std::string> SvgElement::Attribute(const char* name) const {
   return value ? std::optional(FromXml(value.get())) : std::nullopt;
 }
 
+std::vector<std::pair<std::string, std::string>> SvgElement::Attributes() const {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (xmlAttr* attribute = _node->properties; attribute; attribute = attribute->next) {
+    const std::unique_ptr<xmlChar, xmlFreeFunc> value(
+        xmlNodeListGetString(_node->doc, attribute->children, 1), xmlFree);
+    attributes.emplace_back(FromXml(attribute->name), value ? FromXml(value.get()) : "");
+  }
+  return attributes;
+}
+
+std::string SvgElement::Text() const {
+  const std::unique_ptr<xmlChar, xmlFreeFunc> text(xmlNodeGetContent(_node), xmlFree);
+  return text ? FromXml(text.get()) : "";
+}
+
 std::vector<double> SvgElement::Numbers(const char* name, std::size_t count) const {
   std::optional<std::string> text = Attribute(name);
   if (!text) return {};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <libxml/tree.h>
@@ -19,6 +20,10 @@ class SvgElement {
   std::string Tag() const;
   std::vector<SvgElement> Children() const;
   std::optional<std::string> Attribute(const char* name) const;
+  /// Each attribute's name, without its namespace, and value.
+  std::vector<std::pair<std::string, std::string>> Attributes() const;
+  /// The text within the element.
+  std::string Text() const;
   /// The attribute's `count` numbers, or none when it is absent.
   std::vector<double> Numbers(const char* name, std::size_t count) const;
   double Number(const char* name, double fallback = 0) const;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "bake_fixture.h"
 
 namespace bake {
@@ -84,6 +86,40 @@ TEST_F(BakeTest, ErrorsNameTheFileAndPlaceUntilTheyAreMended) {
     remove(Content() / file);
   }
   BakeCleanly();
+}
+
+TEST_F(BakeTest, AFailedBakeLeavesTheBakedContentAsItWas) {
+  const auto bakedFiles = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Out())) {
+      if (entry.is_regular_file()) files[entry.path().string()] = ReadFile(entry.path());
+    }
+    return files;
+  };
+  const std::string recipe = R"({"Click": {"length": 0.1, "voices": {"v": {"decay": 0.05}}}})";
+  Write("Menu.scene.json", "{}");
+  Write("Gun.sounds.json", recipe);
+  BakeCleanly();
+  const std::map<std::string, std::string> baked = bakedFiles();
+
+  const struct {
+    std::string file, text;
+  } faults[] = {
+      {"Gun.sounds.json", "{"},  // before anything is baked
+      {"Gun.sounds.json", R"({"Click": {"length": 0.1, "voices": {"v": {"decy": 1}}}})"},
+      {"more/Menu.scene.json", "{}"},  // only once all is baked
+  };
+  for (const auto& [file, text] : faults) {
+    SCOPED_TRACE(text);
+    Write("Menu.scene.json", R"({"children": {}})");
+    Write(file, text);
+    EXPECT_FALSE(Bake(Content(), Out()).errors.empty());
+    EXPECT_TRUE(bakedFiles() == baked);
+    Write("Gun.sounds.json", recipe);
+    remove(Content() / "more/Menu.scene.json");
+  }
+  BakeCleanly();
+  EXPECT_EQ(Bytes("scene", "Menu"), R"({"children":{}})");
 }
 
 TEST_F(BakeTest, GlyphsAreDistanceFieldsPlacedFromThePen) {

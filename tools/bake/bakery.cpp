@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -40,32 +41,44 @@ bool IsUpToDate(const Job& job, const Ledger& ledger, const Path& out) {
                      [&](const Ledger& output) { return exists(out / FileOf(output)); });
 }
 
-Ledger Run(const Job& job, const Path& out) {
+Path FileOf(const Job& job, const Output& output) {
+  return job.source.parent_path() / (output.name + output.extension);
+}
+
+Ledger RecordOf(const Job& job, const std::vector<Output>& made) {
   Ledger outputs = Ledger::array();
-  for (const Output& output : job.run()) {
-    const Path file = job.source.parent_path() / (output.name + output.extension);
-    WriteFile(out / file, output.bytes);
+  for (const Output& output : made) {
     Ledger entry = output.details;
-    entry["file"] = file.generic_string();
+    entry["file"] = FileOf(job, output).generic_string();
     outputs.push_back({{"kind", output.kind}, {"name", output.name}, {"entry", entry}});
   }
   return {{"stamp", Stamp(job)}, {"outputs", outputs}};
 }
 
-void RunAll(const std::vector<const Job*>& jobs, const Path& out, Ledger& ledger, Report& report) {
+/// What the due jobs made, held until the whole bake has succeeded.
+struct Made {
+  /// By job label, as in the ledger.
+  Ledger records = Ledger::object();
+  std::vector<std::pair<Path, std::string>> files;
+};
+
+Made RunAll(const std::vector<const Job*>& jobs, Report& report) {
+  Made made;
   std::mutex mutex;
   ParallelFor(jobs.size(), [&](std::size_t index) {
     const Job& job = *jobs[index];
     try {
-      Ledger record = Run(job, out);
+      std::vector<Output> outputs = job.run();
       const std::lock_guard lock(mutex);
-      ledger[job.Label()] = std::move(record);
-      ++report.baked;
+      made.records[job.Label()] = RecordOf(job, outputs);
+      for (Output& output : outputs)
+        made.files.emplace_back(FileOf(job, output), std::move(output.bytes));
     } catch (const std::exception& error) {
       const std::lock_guard lock(mutex);
       report.errors.push_back(job.Label() + ": " + error.what());
     }
   });
+  return made;
 }
 
 std::set<std::string> FilesOf(const Ledger& ledger) {
@@ -108,23 +121,31 @@ Report Bake(const Path& content, const Path& out) {
   const Plan plan = PlanJobs(content);
   Report report{.errors = plan.errors};
   const Ledger before = ReadLedger(out);
-  Ledger ledger = Ledger::object();
+  Ledger kept = Ledger::object();
   std::vector<const Job*> due;
   for (const Job& job : plan.jobs) {
     if (IsUpToDate(job, before, out)) {
-      ledger[job.Label()] = before.at(job.Label());
+      kept[job.Label()] = before.at(job.Label());
       ++report.kept;
     } else {
       due.push_back(&job);
     }
   }
-  // Written first too, so that an interrupted bake vouches for no file it may have replaced.
-  WriteFile(out / kLedgerFile, ledger.dump());
-  RemoveStaleFiles(before, ledger, out);
-  RunAll(due, out, ledger, report);
-  WriteFile(out / kIndexFile, MakeIndex(ledger, report).dump());
-  WriteFile(out / kLedgerFile, ledger.dump());
+  const Made made = RunAll(due, report);
+  Ledger ledger = kept;
+  ledger.update(made.records);
+  const nlohmann::json index = MakeIndex(ledger, report);
   std::sort(report.errors.begin(), report.errors.end());
+  // The game would otherwise run on a part of this bake, with what it failed to make missing.
+  if (!report.errors.empty()) return report;
+
+  // Written first too, so that an interrupted bake vouches for no file it may have replaced.
+  WriteFile(out / kLedgerFile, kept.dump());
+  for (const auto& [file, bytes] : made.files) WriteFile(out / file, bytes);
+  report.baked = static_cast<int>(made.records.size());
+  RemoveStaleFiles(before, ledger, out);
+  WriteFile(out / kIndexFile, index.dump());
+  WriteFile(out / kLedgerFile, ledger.dump());
   return report;
 }
 

@@ -164,7 +164,7 @@ describe('the game in Chromium', () => {
 
   onPhone('asks a busy server again now and then, as it asks', SMALL, async (phone) => {
     await phone.cdp.send('Network.emulateNetworkConditions', SLOW_LINE);
-    // The first weapons' pictures, which the loading page waits for.
+    // The first weapons' pictures, for which their tiles wait.
     const busy = await refuseForAMinute(phone, 'TOLV_1.webp', { status: 503 });
     const asking = await refuseForAMinute(phone, 'TOLV_2.webp', {
       status: 429,
@@ -174,7 +174,6 @@ describe('the game in Chromium', () => {
     await playScript(phone, `${JOURNEYS}/consent.steps`);
     await playUntil(phone, Date.now() + MINUTE_MS / 2);
     assert.match(await phone.page.textContent('#waiting'), /server/);
-    assert.equal(await phone.read('loadingPanel.active'), 'true');
     await playUntil(phone, Math.max(busy.tries[0], asking.tries[0]) + MINUTE_MS);
     assert.ok(busy.tries.length <= 8, `${busy.tries.length} tries in a minute`);
     assert.ok(asking.tries.length <= 3, `${asking.tries.length} tries in a minute`);

@@ -37,12 +37,18 @@ std::optional<std::string> WholeParameter(const Json& value) {
   return text.substr(1);
 }
 
+/// The name of the copy of that number that a "repeat" makes, and the name it was made from.
+std::string CopyName(const std::string& name, int number) {
+  return name + "-" + std::to_string(number);
+}
+std::string CopiedName(const std::string& copy) { return copy.substr(0, copy.rfind('-')); }
+
 /// The child of that name, or the one whose "repeat" made it.
 const Json* ChildOf(const Json& object, const std::string& name) {
   const auto children = object.find("children");
   if (children == object.end() || !children->is_object()) return nullptr;
   if (const auto child = children->find(name); child != children->end()) return &*child;
-  const auto copied = children->find(name.substr(0, name.rfind('-')));
+  const auto copied = children->find(CopiedName(name));
   return copied != children->end() && copied->contains("repeat") ? &*copied : nullptr;
 }
 
@@ -136,7 +142,7 @@ class Expander {
     original.erase("repeat");
     for (int number = 1; number <= count; ++number, place += step) {
       original["position"] = {place.x, place.y, place.z};
-      siblings[name + "-" + std::to_string(number)] = original;
+      siblings[CopyName(name, number)] = original;
     }
   }
 

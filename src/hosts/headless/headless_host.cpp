@@ -1,5 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
+#include <cstdlib>
+
 #include "engine/assets/media_file.h"
 #include "engine/render/gl/gl_graphics.h"
 #include "engine/scene/component_registry.h"
@@ -23,10 +25,22 @@ HeadlessHost::~HeadlessHost() = default;
 // Mesa's software rasteriser holds on to the textures of the last frame that it drew.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri"; }
 
+namespace {
+
+/// Mesa's software rasteriser starts two threads for each core, and its shader cache one more,
+/// which ends as the process exits. The leak check that runs then stops every thread to read it,
+/// and it has been seen to crash while doing so. Drawn on the calling thread, a run has no other.
+GlWindow* OpenContext() {
+  setenv("LP_NUM_THREADS", "0", 0);
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  return new GlWindow("", Vec2Int(1), GlWindow::Kind::OffScreen);
+}
+
+}  // namespace
+
 Graphics& HeadlessHost::OffScreenGraphics() {
   // Never closed: a driver that is unloaded leaves memory behind, which reads as our own leak.
-  [[gnu::used]] static const auto* const kContext =
-      new GlWindow("", Vec2Int(1), GlWindow::Kind::OffScreen);
+  [[gnu::used]] static const auto* const kContext = OpenContext();
   if (!_graphics) _graphics = std::make_unique<GlGraphics>();
   return *_graphics;
 }

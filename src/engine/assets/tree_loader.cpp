@@ -85,7 +85,7 @@ GameObject& TreeLoader::LoadScene(const std::string& name) {
 }
 
 void TreeLoader::Build(GameObject& object, Json& json, std::optional<DrawingPlacement> placement) {
-  const FieldReader reader(json, _file + " " + object.Path() + ":");
+  const FieldReader reader(json, _source.Place() + " " + object.Path() + ":");
   AtPlaceOf(reader, [&] {
     DropNulls(json);
     ReadObject(object, reader);

@@ -23,7 +23,7 @@ class TreeLoader {
     FieldReader fields;
   };
 
-  explicit TreeLoader(const FieldReader& source) : _source(source), _file(source.Place()) {}
+  explicit TreeLoader(const FieldReader& source) : _source(source) {}
 
   void Build(GameObject& object, Json& json, std::optional<DrawingPlacement> placement);
   void AddComponents(GameObject& object, Json& json, const std::string& place);
@@ -31,6 +31,5 @@ class TreeLoader {
   void Validate(const UnreadComponent& unread) const;
 
   const FieldReader& _source;
-  std::string _file;
   std::vector<UnreadComponent> _unread;
 };

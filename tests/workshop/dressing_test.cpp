@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ads/ads_manager.h"
 #include "engine/game_time.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -179,6 +180,19 @@ TEST_F(DressingTest, AnUnreadableReviewTimeDoesNotKeepThePlayerInBuildMode) {
   Show("RIFLE_1");
   Run("include dressing/begin.steps\n include dressing/finish.steps");
   EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("LastReviewed")));
+}
+
+TEST_F(DressingTest, OpeningBuildModeWithFewPassesLeftTopsThemUp) {
+  Show("RIFLE_1");
+  Zentar::Ads::AdsManager& ads = *Zentar::Ads::AdsManager::Instance();
+  const struct { int before, after; } visits[] = {{-3, 7}, {0, 7}, {4, 7}, {5, 5}, {12, 12}};
+  for (const auto& visit : visits) {
+    SCOPED_TRACE(visit.before);
+    ads.SetPassInterstitial(BuildersPanel::kAdKey, visit.before);
+    Run("include dressing/begin.steps\n until builders:*.CurrentShowState == Show");
+    EXPECT_EQ(ads.GetPassInterstitial(BuildersPanel::kAdKey), visit.after);
+    Run("include dressing/finish.steps");
+  }
 }
 
 TEST_F(DressingTest, WithoutAnAdNoSkinsAreAdded) {

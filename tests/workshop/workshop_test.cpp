@@ -6,9 +6,12 @@
 #include "engine/screen.h"
 #include "interaction/camera/camera_controller.h"
 #include "shell/scenes/game_manager.h"
+#include "support/catalogue_guns.h"
 #include "support/game_test.h"
 #include "support/screen_layout.h"
 #include "weapons/catalogue/guns_scriptable.h"
+#include "weapons/guns/gun_with_magazine.h"
+#include "weapons/launcher/rpg_gun.h"
 #include "workshop/flow/level_manager.h"
 #include "workshop/simulation/gun_simulation_panel.h"
 
@@ -45,19 +48,39 @@ class WorkshopTest : public GameTest {
   Ref<Gun> gun;
 };
 
-class MagazineGunTest : public WorkshopTest, public testing::WithParamInterface<const char*> {
+/// A gun that loads itself from a box magazine; the others are worked by hand or have no magazine.
+bool IsSelfLoaderWithMagazine(const Gun& gun) {
+  return dynamic_cast<const GunWithMagazine*>(&gun) && gun.GetBoltCarrier() &&
+         gun.GetBoltCarrier()->AutoLoadBullet();
+}
+
+/// The launcher arrives empty, and has a journey of its own.
+bool ArrivesEmpty(const Gun& gun) { return dynamic_cast<const RPGGun*>(&gun) != nullptr; }
+
+/// One test of each of the catalogue's guns, of which those of the suite's kind are played.
+class CatalogueGunTest : public WorkshopTest, public testing::WithParamInterface<std::string> {
  protected:
-  MagazineGunTest() {
+  void SetUp() override {
+    if (!OfThisKind(*Template<Gun>::Named(GetParam()))) GTEST_SKIP() << "another kind of gun";
     Open(GetParam());
-    capacity = gun->GetBulletProviderHolder()->GetBulletProvider()->MaxBullets();
   }
+  virtual bool OfThisKind(const Gun& gun) const = 0;
+};
+
+const auto kGunName = [](const auto& test) { return test.param; };
+
+class MagazineGunTest : public CatalogueGunTest {
+ protected:
+  void SetUp() override {
+    CatalogueGunTest::SetUp();
+    if (gun) capacity = gun->GetBulletProviderHolder()->GetBulletProvider()->MaxBullets();
+  }
+  bool OfThisKind(const Gun& gun) const override { return IsSelfLoaderWithMagazine(gun); }
 
   int capacity = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Guns, MagazineGunTest,
-                         testing::Values("TOLV_1", "TOLV_2", "RIFLE_1", "RIFLE_2", "SMG_1"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Guns, MagazineGunTest, testing::ValuesIn(CatalogueGunIds()), kGunName);
 
 TEST_P(MagazineGunTest, ArrivesLoadedAndFiresByShakeButtonAndFinger) {
   ExpectRounds(capacity);
@@ -118,13 +141,15 @@ TEST_P(MagazineGunTest, CounterAndFingerSurviveRoughHandling) {
   Reopen();
 }
 
-/// For the guns without a box magazine, or worked by hand. The launcher, which arrives empty, has a
-/// journey.
-class OtherGunTest : public WorkshopTest, public testing::WithParamInterface<const char*> {
+/// For the guns without a box magazine, or worked by hand.
+class OtherGunTest : public CatalogueGunTest {
  protected:
-  OtherGunTest() {
-    Open(GetParam());
-    counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
+  void SetUp() override {
+    CatalogueGunTest::SetUp();
+    if (gun) counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
+  }
+  bool OfThisKind(const Gun& gun) const override {
+    return !IsSelfLoaderWithMagazine(gun) && !ArrivesEmpty(gun);
   }
 
   /// A counter that rose now would have taken a round off twice, or too early.
@@ -145,9 +170,7 @@ class OtherGunTest : public WorkshopTest, public testing::WithParamInterface<con
   Ref<Build::MultiBulletsUI> counter;
 };
 
-INSTANTIATE_TEST_SUITE_P(Guns, OtherGunTest,
-                         testing::Values("REVOLVER_1", "SNIPER_1", "SHOTGUN_1", "BELT_1", "BELT_2"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Guns, OtherGunTest, testing::ValuesIn(CatalogueGunIds()), kGunName);
 
 TEST_P(OtherGunTest, FiresDownToOneRoundAndToNoneAndOpensAgainEachTime) {
   if (Select("SAFE")) {

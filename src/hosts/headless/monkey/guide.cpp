@@ -9,6 +9,10 @@
 #include "hosts/inspection/query.h"
 #include "hosts/inspection/targets.h"
 #include "weapons/guns/gun.h"
+#include "weapons/revolver/revolver.h"
+#include "weapons/revolver/revolver_hammer_holder.h"
+#include "weapons/saber/saber.h"
+#include "weapons/sniper/sniper_bolt_carrier.h"
 
 namespace {
 
@@ -117,21 +121,32 @@ void Guide::StepInWorkshop(const Weapon& weapon, const std::string& place) {
 
 // All else comes to rest by itself.
 void Guide::FinishGesture() {
-  if (ReadQuery("Gun_SABER_1:Saber.CurrentState") == "Boosted") TapFirst({"ignite", "wrist/hilt"});
-  if (ReadQuery("Gun_REVOLVER_1/recoil/pivot/hammer:*.CurrentState") == "Locked") {
-    Slide("Gun_REVOLVER_1/recoil/pivot/trigger", {-kForwards});
+  Weapon* weapon = Places::WeaponOnBench();
+  if (const auto* saber = dynamic_cast<Saber*>(weapon)) {
+    if (saber->CurrentState() == Saber::State::Boosted) TapFirst({"ignite", "wrist/hilt"});
   }
-  Slide("Gun_REVOLVER_1/recoil/pivot/crane", {kUpwards});
-  Slide("Gun_SNIPER_1/recoil/pivot/bolt-carrier/bolt", {kForwards, -kUpwards});
+  if (const auto* revolver = dynamic_cast<Revolver*>(weapon)) {
+    if (revolver->HammerHolder().CurrentState() == RevolverHammerHolder::State::Locked) {
+      Slide(revolver->GetTriggerController()->GetGameObject(), {-kForwards});
+    }
+    Slide(revolver->GetRevolverBulletProviderHolder().GetGameObject(), {kUpwards});
+  }
+  const auto* gun = dynamic_cast<Gun*>(weapon);
+  if (const auto* bolt = gun ? dynamic_cast<SniperBoltCarrier*>(gun->GetBoltCarrier()) : nullptr) {
+    Slide(*bolt->GetLinearInteractionDetector()->TouchGo(), {kForwards, -kUpwards});
+  }
 }
 
-void Guide::Slide(const std::string& path, std::initializer_list<Vec2> strokes) {
-  const GameObject* piece = FindObject(path);
-  const std::optional<Vec2> point = piece ? PointInReach(*piece) : std::nullopt;
+void Guide::Slide(const GameObject& piece, std::initializer_list<Vec2> strokes) {
+  const std::optional<Vec2> point = PointInReach(piece);
   if (!point) return;
   _player.Press(*point);
   for (const Vec2& stroke : strokes) _player.Move(stroke * Screen::Size().y, kPause);
   _player.Release();
+}
+
+void Guide::Slide(const std::string& path, std::initializer_list<Vec2> strokes) {
+  if (const GameObject* piece = FindObject(path)) Slide(*piece, strokes);
 }
 
 bool Guide::TapFirst(std::initializer_list<std::string> paths) {

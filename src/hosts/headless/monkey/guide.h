@@ -6,6 +6,7 @@
 
 #include "hosts/headless/player.h"
 
+class GameObject;
 class Gun;
 class Weapon;
 
@@ -30,6 +31,7 @@ class Guide {
   void StepInMenu(const std::string& place);
   void StepInWorkshop(const Weapon& weapon, const std::string& place);
   void FinishGesture();
+  void Slide(const GameObject& piece, std::initializer_list<Vec2> strokes);
   void Slide(const std::string& path, std::initializer_list<Vec2> strokes);
   /// Taps the first of these that is in reach, if any is.
   bool TapFirst(std::initializer_list<std::string> paths);

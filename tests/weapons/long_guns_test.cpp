@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "interaction/input/input_controller.h"
 #include "support/stand_test.h"
@@ -20,7 +21,44 @@ class LongGunsTest : public StandTest {
   }
 
   void Settle() { Run("until test:*.IsInTransition == false"); }
+
+  static std::string InPivot(const std::string& children) {
+    return R"("children": {"recoil": {"children": {"pivot": {"children": {)" + children + "}}}}}";
+  }
 };
+
+TEST_F(LongGunsTest, ALongGunsMistakeIsRefusedInTheWordsOfItsFileWithItsValues) {
+  const std::pair<std::string, const char*> kCases[] = {
+      {R"("extends": "SNIPER_1", "params": {"boltLift": -0.5})",
+       "bolt-carrier: Bolt: boltLift must be above 0, not -0.5"},
+      {R"("extends": "SNIPER_1", )" +
+           InPivot(R"("bolt-carrier": {"Bolt": {"_handleUnLockStates": ["handle-0"]}})"),
+       "bolt-carrier: Bolt: _handleUnLockStates needs at least two stages, and has 1"},
+      {R"("extends": "SHOTGUN_1", )" +
+           InPivot(R"("shell-tube": {"ShellTube": {"_maxReloadableBullet": 4}})"),
+       "shell-tube: ShellTube: _maxReloadableBullet must equal the tube's _maxBullets, 6, not 4"},
+      // The tube's size written out, apart from the capacity that fills the rest.
+      {R"("extends": "SHOTGUN_1", )" +
+           InPivot(R"("shell-tube": {"ShellTube": {"_maxBullets": 8}})"),
+       "shell-tube: ShellTube: capacity must equal the tube's _maxBullets, 8, not 6"},
+      {R"("extends": "SHOTGUN_1", "Gun": {"reloadClip": "PumpShellIn"})",
+       R"(Gun: reloadClip must not loop, and "PumpShellIn" does)"},
+      {R"("extends": "SNIPER_1", "Gun": {"class": "ShotGun", "_safetySwitch": null})",
+       R"(Gun: bulletProviderHolder must be a SimpleBulletProviderHolder, and "magazine-well" has none)"},
+      {R"("extends": "SNIPER_1", "Simulator": {"class": "ShotGunAutoSimulator"})",
+       "Simulator: the object needs a ShotGun, and has Sniper"},
+      {R"("extends": "SHOTGUN_1", "Gun": {"boltCarrier": null})",
+       "Simulator: the ShotGun's boltCarrier must be set"},
+  };
+  for (const auto& [members, complaint] : kCases) {
+    SCOPED_TRACE(members);
+    AddContent("template", "Mistaken", "{" + members + "}");
+    EXPECT_THAT(
+        [] { Template<>::Named("Mistaken"); },
+        testing::ThrowsMessage<ContentError>(testing::AllOf(
+            testing::StartsWith("Mistaken.template.json:"), testing::HasSubstr(complaint))));
+  }
+}
 
 TEST_F(LongGunsTest, ALiftedHandleSettlesOnTheStageThatItShows) {
   SniperBoltCarrier& bolt = SpawnSniperBolt();

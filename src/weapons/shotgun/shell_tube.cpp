@@ -1,5 +1,7 @@
 #include "weapons/shotgun/shell_tube.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "weapons/require.h"
 
@@ -11,5 +13,9 @@ void ShellTube::Describe(Fields& fields) {
 void ShellTube::Validate() {
   SimpleBulletProvider::Validate();
   Require(_nextShell, "_nextShell must be set");
-  Require(MaxReloadableBullet() == MaxBullets(), "_maxReloadableBullet must equal _maxBullets");
+  // A reload fills the whole tube.
+  Require(MaxReloadableBullet() == MaxBullets(), "_maxReloadableBullet",
+          fmt::format("must equal the tube's _maxBullets, {}, not {}", MaxBullets(),
+                      MaxReloadableBullet())
+              .c_str());
 }

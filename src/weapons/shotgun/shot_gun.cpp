@@ -1,5 +1,7 @@
 #include "weapons/shotgun/shot_gun.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/scene/actions.h"
 #include "weapons/parts/travel.h"
@@ -29,7 +31,13 @@ void ShotGun::DescribeActions(Actions& actions) {
 
 void ShotGun::Validate() {
   Gun::Validate();
-  Require(!reloadClip || !reloadClip->Loops(), "reloadClip must not loop");
+  if (reloadClip) {
+    Require(!reloadClip->Loops(), "reloadClip",
+            fmt::format("must not loop, and \"{}\" does", reloadClip->Name()).c_str());
+  }
   Require(dynamic_cast<SimpleBulletProviderHolder*>(GetBulletProviderHolder()),
-          "bulletProviderHolder must be a SimpleBulletProviderHolder");
+          "bulletProviderHolder",
+          fmt::format("must be a SimpleBulletProviderHolder, and \"{}\" has none",
+                      GetBulletProviderHolder()->GetGameObject().Name())
+              .c_str());
 }

@@ -1,5 +1,7 @@
 #include "weapons/shotgun/shot_gun_auto_simulator.h"
 
+#include <fmt/core.h>
+
 #include "weapons/require.h"
 
 namespace {
@@ -25,8 +27,11 @@ void ShotGunAutoSimulator::Load() {
 }
 
 void ShotGunAutoSimulator::Validate() {
-  const ShotGun* gun = GetComponent<ShotGun>();
-  Require(gun && gun->HasLoad(), "the object needs a ShotGun with a bolt carrier");
+  const Gun* gun = GetComponent<Gun>();
+  Require(dynamic_cast<const ShotGun*>(gun),
+          fmt::format("the object needs a ShotGun, and has {}", gun ? gun->TypeName() : "no Gun")
+              .c_str());
+  Require(gun->HasLoad(), "the ShotGun's boltCarrier must be set");
 }
 
 // The touch alone runs both strokes.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "weapons/parts/travel.h"
 #include "weapons/require.h"
@@ -48,8 +50,10 @@ void SniperBoltCarrier::Describe(Fields& fields) {
 
 void SniperBoltCarrier::Validate() {
   BoltCarrier::Validate();
-  Require(LastStage() > 0, "_handleUnLockStates needs at least two stages");
-  Require(_unlockHandleDistance > 0, "_unlockHandleDistance must be above 0");
+  Require(LastStage() > 0, "_handleUnLockStates",
+          fmt::format("needs at least two stages, and has {}", _handleUnLockStates.size()).c_str());
+  Require(_unlockHandleDistance > 0, "_unlockHandleDistance",
+          fmt::format("must be above 0, not {}", _unlockHandleDistance).c_str());
 }
 
 // Both detectors claim every drag, so one gesture can lift the handle and draw it back.

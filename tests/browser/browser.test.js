@@ -10,6 +10,8 @@ const JOURNEYS = `${ROOT}tests/journeys`;
 const SHOTS = `${ROOT}build/wasm/shots`;
 const MOST_BYTES_BEFORE_MENU = 5_000_000;
 const MINUTE_MS = 60_000;
+/** How soon a browser that can't run the game is told so. */
+const NOTICE_MS = 5000;
 /** A slow phone line: 1.6 Mbit/s each way, 150 ms each way. */
 const SLOW_LINE = {
   offline: false,
@@ -159,6 +161,33 @@ describe('the game in Chromium', () => {
         assert.match(phone.errors.splice(0).join(), new RegExp(`${script}.*404`));
       }
       assert.equal(loads, 1, 'the page was loaded once');
+    });
+  }
+
+  // A browser that can't run the page's modules, as one without import maps can't, or that lacks
+  // what the game needs: Safari 15 has neither import maps nor DecompressionStream.
+  for (const [browser, lacks] of [
+    ['without import maps', []],
+    ['as old as Safari 15', ['DecompressionStream', 'HTMLScriptElement.supports']],
+  ]) {
+    onPhone(`tells a browser ${browser} that it is too old`, SMALL, async (phone) => {
+      await phone.page.route(phone.address, async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace(/<script type="importmap">.*?<\/script>/s, '');
+        await route.fulfill({ response, body });
+      });
+      await phone.page.addInitScript((lacks) => {
+        for (const name of lacks) {
+          const path = name.split('.');
+          const key = path.pop();
+          delete path.reduce((owner, step) => owner[step], window)[key];
+        }
+      }, lacks);
+      await phone.page.goto(phone.address);
+      await phone.page.waitForSelector('#notice p', { timeout: NOTICE_MS });
+      assert.equal(await phone.page.textContent('#notice p'), 'Dry Fire needs a newer browser.');
+      assert.ok(!(await phone.page.isVisible('#notice button')));
+      assert.match(phone.errors.splice(0).join(), /resolve module specifier/);
     });
   }
 

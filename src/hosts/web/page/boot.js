@@ -23,16 +23,17 @@ function join(texts) {
 }
 
 async function boot() {
-  if (!window.WebAssembly || !window.DecompressionStream) {
-    return showNotice('Dry Fire needs a newer browser.');
-  }
   const onWaiting = () => showWaiting(waitingFor());
   const texts = await Promise.all(scripts.map((file) => download(`${file}.zz`, { onWaiting })));
   const { main } = await import(join(texts)['main.js']);
   await main();
 }
 
-boot().catch((error) => {
-  console.error(error);
-  showNotice('The game could not be loaded. Check your connection.', 'Try again');
-});
+// index.html tells a browser that lacks these, or that never runs this script, that it is too old.
+if (window.WebAssembly && window.DecompressionStream) {
+  window.dryFireBoots = true;
+  boot().catch((error) => {
+    console.error(error);
+    showNotice('The game could not be loaded. Check your connection.', 'Try again');
+  });
+}

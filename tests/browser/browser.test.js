@@ -156,11 +156,18 @@ describe('the game in Chromium', () => {
         forgetRefusals(phone);
         phone.errors = phone.errors.filter((line) => !line.includes('ERR_CONNECTION_RESET'));
       } else {
-        assert.match(await phone.notice(), /could not be loaded/);
+        const notice = await phone.notice();
+        assert.match(notice, /could not be loaded\. .*missing from the server/);
+        assert.doesNotMatch(notice, /connection/);
         assert.ok(await phone.page.isVisible('text=Try again'));
         assert.match(phone.errors.splice(0).join(), new RegExp(`${script}.*404`));
       }
       assert.equal(loads, 1, 'the page was loaded once');
+      if (outcome === 'the notice') {
+        // The server has the file by now.
+        await Promise.all([phone.page.waitForEvent('load'), phone.page.click('text=Try again')]);
+        await phone.started();
+      }
     });
   }
 

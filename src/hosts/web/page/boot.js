@@ -4,10 +4,14 @@
 
 import { scripts } from './build.js';
 import { showNotice, showWaiting } from './cover.js';
-import { download, waitingFor } from './download.js';
+import { download, MISSING, waitingFor } from './download.js';
 
 /** How one of those scripts imports another; the packer leaves this form to them alone. */
 const IMPORT = /(?<=from ')\.\/([\w.]+)(?=')/g;
+/** What went wrong, in the notice's words, by the `why` of a download that failed. */
+const FAILURES = {
+  [MISSING]: 'Part of it is missing from the server.',
+};
 
 /** The address of each script, in memory, once those that it imports have one. */
 function join(texts) {
@@ -34,6 +38,7 @@ if (window.WebAssembly && window.DecompressionStream) {
   window.dryFireBoots = true;
   boot().catch((error) => {
     console.error(error);
-    showNotice('The game could not be loaded. Check your connection.', 'Try again');
+    const failure = FAILURES[error.why] ?? 'Something went wrong.';
+    showNotice(`The game could not be loaded. ${failure}`, 'Try again');
   });
 }

@@ -9,6 +9,8 @@ const BUSY_STATUSES = new Set([408, 429]);
 /** What a file that failed for a while waits for. */
 export const CONNECTION = 'connection';
 export const SERVER = 'server';
+/** Why a file failed for good. */
+export const MISSING = 'missing';
 
 /** A failure that the connection or the server may soon get over. */
 class PassingFailure extends Error {
@@ -16,6 +18,14 @@ class PassingFailure extends Error {
   constructor(message, waitsFor = CONNECTION, askedMs = 0) {
     super(message);
     Object.assign(this, { waitsFor, askedMs });
+  }
+}
+
+/** A failure that no other try would mend. */
+class LastingFailure extends Error {
+  constructor(message, why) {
+    super(message);
+    this.why = why;
   }
 }
 
@@ -56,8 +66,9 @@ export function waitingFor(files = waiting.keys()) {
  * on to compress. A failure that may pass (no connection, a stall, a busy server) is tried again,
  * after ever longer pauses, each at least as long as a server asked for: `onWaiting` hears what
  * the file waits for when that changes, and null when the wait is over, and `onPause` hears of the
- * start and end of each pause. A file that the server lacks or that is damaged fails at once.
- * `onBytes` hears of each piece, and of the pieces that a failure loses as a negative count.
+ * start and end of each pause. A file that the server lacks or that is damaged fails at once,
+ * with a `why` where the server lacks it. `onBytes` hears of each piece, and of the pieces that a
+ * failure loses as a negative count.
  */
 export async function download(
   file,
@@ -114,7 +125,7 @@ async function fetchBytes(file, onBytes) {
       if (status >= 500 || BUSY_STATUSES.has(status)) {
         throw new PassingFailure(failure, SERVER, askedPause(headers.get('Retry-After')));
       }
-      throw new Error(`${file}: ${failure}`);
+      throw new LastingFailure(`${file}: ${failure}`, MISSING);
     }
     const body = response.body.pipeThrough(
       new TransformStream({

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import { after, before, describe, it } from 'node:test';
 
 import { openSite, ROOT } from './phone.js';
@@ -24,12 +25,34 @@ const MOST_DIFFERENCE = 0.01;
 /** Where the pixels don't matter, fewer are quicker. */
 const SMALL = { deviceScaleFactor: 1 };
 
+/**
+ * Serves build/web as a server may that sends neither a length nor chunks, and closes the
+ * connection half way through each file.
+ */
+function serveCutShort() {
+  const server = net.createServer((socket) => {
+    socket.once('data', (request) => {
+      const file = /^GET \/([^ ?]*)/.exec(request)[1];
+      const bytes = fs.readFileSync(`${ROOT}build/web/${decodeURIComponent(file)}`);
+      socket.end(
+        Buffer.concat([
+          Buffer.from('HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n'),
+          bytes.subarray(0, bytes.length / 2),
+        ]),
+      );
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 describe('the game in Chromium', () => {
   let site;
+  let cuttingServer;
   before(async () => {
     site = await openSite();
+    cuttingServer = await serveCutShort();
   });
-  after(() => site.close());
+  after(() => Promise.all([site.close(), cuttingServer.close()]));
 
   const onPhone = (name, options, play) =>
     it(name, async (test) => {
@@ -168,6 +191,32 @@ describe('the game in Chromium', () => {
         await Promise.all([phone.page.waitForEvent('load'), phone.page.click('text=Try again')]);
         await phone.started();
       }
+    });
+  }
+
+  // A server that sends no length, and closes the connection half way, leaves a copy that the
+  // browser takes for whole. The first copy of each file here comes so.
+  for (const [files, pattern] of [
+    ['the program', '**/dryfire.wasm.zz*'],
+    ["the weapons' pictures", '**/weapons/**/*.webp*'],
+  ]) {
+    onPhone(`mends ${files}, which came short without a length`, SMALL, async (phone) => {
+      const cut = new Set();
+      await phone.page.route(pattern, (route) => {
+        const address = new URL(route.request().url());
+        if (cut.has(address.pathname)) return route.fallback();
+        cut.add(address.pathname);
+        address.port = cuttingServer.address().port;
+        return route.continue({ url: address.href });
+      });
+      let loads = 0;
+      phone.page.on('load', () => ++loads);
+      await phone.open();
+      await toMenu(phone);
+      const weapon = await phone.read('menuPanel:*.WeaponId');
+      await phone.until(`Tile_${weapon}:*.HasWeapon`, '==', 'true');
+      assert.ok(cut.size > 0, 'a file came short');
+      assert.equal(loads, 1, 'the page was loaded once');
     });
   }
 

@@ -4,13 +4,14 @@
 
 import { scripts } from './build.js';
 import { showNotice, showWaiting } from './cover.js';
-import { download, MISSING, waitingFor } from './download.js';
+import { DAMAGED, download, MISSING, waitingFor } from './download.js';
 
 /** How one of those scripts imports another; the packer leaves this form to them alone. */
 const IMPORT = /(?<=from ')\.\/([\w.]+)(?=')/g;
 /** What went wrong, in the notice's words, by the `why` of a download that failed. */
 const FAILURES = {
   [MISSING]: 'Part of it is missing from the server.',
+  [DAMAGED]: 'Part of it keeps arriving damaged.',
 };
 
 /** The address of each script, in memory, once those that it imports have one. */

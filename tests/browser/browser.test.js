@@ -313,16 +313,17 @@ describe('the game in Chromium', () => {
     await toMenu(phone);
     await phone.page.context().setOffline(true);
     await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    const tile = `Tile_${await phone.read('menuPanel:*.WeaponId')}`;
     await phone.wait(2);
     assert.ok(await waitingForConnection(phone), 'it says what it waits for');
-    assert.equal(await phone.read('Tile_RIFLE_1:*.HasWeapon'), 'false');
+    assert.equal(await phone.read(`${tile}:*.HasWeapon`), 'false');
     // The menu goes on answering, and an empty pedestal takes a tap in its stride.
-    await phone.tap('Tile_RIFLE_1');
+    await phone.tap(tile);
     await phone.tapUntil('previousGun', 'carousel:*.Index', '==', '2');
     await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
 
     await phone.page.context().setOffline(false);
-    await phone.until('Tile_RIFLE_1:*.HasWeapon', '==', 'true', 5);
+    await phone.until(`${tile}:*.HasWeapon`, '==', 'true', 5);
     assert.equal(await phone.read('carousel:*.Index'), '3');
     await phone.frames(1);
     assert.ok(!(await waitingForConnection(phone)));

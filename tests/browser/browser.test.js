@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import { after, before, describe, it } from 'node:test';
 
 import { openSite, ROOT } from './phone.js';
@@ -10,6 +11,8 @@ const JOURNEYS = `${ROOT}tests/journeys`;
 const SHOTS = `${ROOT}build/wasm/shots`;
 const MOST_BYTES_BEFORE_MENU = 5_000_000;
 const MINUTE_MS = 60_000;
+/** How soon a browser that can't run the game is told so. */
+const NOTICE_MS = 5000;
 /** A slow phone line: 1.6 Mbit/s each way, 150 ms each way. */
 const SLOW_LINE = {
   offline: false,
@@ -22,12 +25,34 @@ const MOST_DIFFERENCE = 0.01;
 /** Where the pixels don't matter, fewer are quicker. */
 const SMALL = { deviceScaleFactor: 1 };
 
+/**
+ * Serves build/web as a server may that sends neither a length nor chunks, and closes the
+ * connection half way through each file.
+ */
+function serveCutShort() {
+  const server = net.createServer((socket) => {
+    socket.once('data', (request) => {
+      const file = /^GET \/([^ ?]*)/.exec(request)[1];
+      const bytes = fs.readFileSync(`${ROOT}build/web/${decodeURIComponent(file)}`);
+      socket.end(
+        Buffer.concat([
+          Buffer.from('HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n'),
+          bytes.subarray(0, bytes.length / 2),
+        ]),
+      );
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 describe('the game in Chromium', () => {
   let site;
+  let cuttingServer;
   before(async () => {
     site = await openSite();
+    cuttingServer = await serveCutShort();
   });
-  after(() => site.close());
+  after(() => Promise.all([site.close(), cuttingServer.close()]));
 
   const onPhone = (name, options, play) =>
     it(name, async (test) => {
@@ -154,11 +179,71 @@ describe('the game in Chromium', () => {
         forgetRefusals(phone);
         phone.errors = phone.errors.filter((line) => !line.includes('ERR_CONNECTION_RESET'));
       } else {
-        assert.match(await phone.notice(), /could not be loaded/);
+        const notice = await phone.notice();
+        assert.match(notice, /could not be loaded\. .*missing from the server/);
+        assert.doesNotMatch(notice, /connection/);
         assert.ok(await phone.page.isVisible('text=Try again'));
         assert.match(phone.errors.splice(0).join(), new RegExp(`${script}.*404`));
       }
       assert.equal(loads, 1, 'the page was loaded once');
+      if (outcome === 'the notice') {
+        // The server has the file by now.
+        await Promise.all([phone.page.waitForEvent('load'), phone.page.click('text=Try again')]);
+        await phone.started();
+      }
+    });
+  }
+
+  // A server that sends no length, and closes the connection half way, leaves a copy that the
+  // browser takes for whole. The first copy of each file here comes so.
+  for (const [files, pattern] of [
+    ['the program', '**/dryfire.wasm.zz*'],
+    ["the weapons' pictures", '**/weapons/**/*.webp*'],
+  ]) {
+    onPhone(`mends ${files}, which came short without a length`, SMALL, async (phone) => {
+      const cut = new Set();
+      await phone.page.route(pattern, (route) => {
+        const address = new URL(route.request().url());
+        if (cut.has(address.pathname)) return route.fallback();
+        cut.add(address.pathname);
+        address.port = cuttingServer.address().port;
+        return route.continue({ url: address.href });
+      });
+      let loads = 0;
+      phone.page.on('load', () => ++loads);
+      await phone.open();
+      await toMenu(phone);
+      const weapon = await phone.read('menuPanel:*.WeaponId');
+      await phone.until(`Tile_${weapon}:*.HasWeapon`, '==', 'true');
+      assert.ok(cut.size > 0, 'a file came short');
+      assert.equal(loads, 1, 'the page was loaded once');
+    });
+  }
+
+  // A browser that can't run the page's modules, as one without import maps can't, or that lacks
+  // what the game needs: Safari 15 has neither import maps nor DecompressionStream.
+  for (const [browser, lacks] of [
+    ['without import maps', []],
+    ['as old as Safari 15', ['DecompressionStream', 'HTMLScriptElement.supports']],
+  ]) {
+    onPhone(`tells a browser ${browser} that it is too old`, SMALL, async (phone) => {
+      await phone.page.route(phone.address, async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace(/<script type="importmap">.*?<\/script>/s, '');
+        await route.fulfill({ response, body });
+      });
+      await phone.page.addInitScript((lacks) => {
+        for (const name of lacks) {
+          const path = name.split('.');
+          const key = path.pop();
+          delete path.reduce((owner, step) => owner[step], window)[key];
+        }
+      }, lacks);
+      await phone.page.goto(phone.address);
+      await phone.page.waitForSelector('#notice p', { timeout: NOTICE_MS });
+      assert.equal(await phone.page.textContent('#notice p'), 'Dry Fire needs a newer browser.');
+      assert.ok(!(await phone.page.isVisible('#notice button')));
+      assert.match(phone.errors.splice(0).join(), /resolve module specifier/);
     });
   }
 
@@ -228,16 +313,17 @@ describe('the game in Chromium', () => {
     await toMenu(phone);
     await phone.page.context().setOffline(true);
     await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    const tile = `Tile_${await phone.read('menuPanel:*.WeaponId')}`;
     await phone.wait(2);
     assert.ok(await waitingForConnection(phone), 'it says what it waits for');
-    assert.equal(await phone.read('Tile_RIFLE_1:*.HasWeapon'), 'false');
+    assert.equal(await phone.read(`${tile}:*.HasWeapon`), 'false');
     // The menu goes on answering, and an empty pedestal takes a tap in its stride.
-    await phone.tap('Tile_RIFLE_1');
+    await phone.tap(tile);
     await phone.tapUntil('previousGun', 'carousel:*.Index', '==', '2');
     await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
 
     await phone.page.context().setOffline(false);
-    await phone.until('Tile_RIFLE_1:*.HasWeapon', '==', 'true', 5);
+    await phone.until(`${tile}:*.HasWeapon`, '==', 'true', 5);
     assert.equal(await phone.read('carousel:*.Index'), '3');
     await phone.frames(1);
     assert.ok(!(await waitingForConnection(phone)));

@@ -60,7 +60,8 @@ export class Phone {
     const page = await context.newPage();
     const phone = Object.assign(new Phone(), { model, page, address });
     phone.cdp = await context.newCDPSession(page);
-    page.on('pageerror', (error) => phone.errors.push(error.stack));
+    // An error of a module that could not be loaded has no stack.
+    page.on('pageerror', (error) => phone.errors.push(error.stack || String(error)));
     page.on('console', (message) => {
       ({ error: phone.errors, warning: phone.warnings })[message.type()]?.push(message.text());
     });

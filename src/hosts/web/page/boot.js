@@ -4,10 +4,15 @@
 
 import { scripts } from './build.js';
 import { showNotice, showWaiting } from './cover.js';
-import { download, waitingFor } from './download.js';
+import { DAMAGED, download, MISSING, waitingFor } from './download.js';
 
 /** How one of those scripts imports another; the packer leaves this form to them alone. */
 const IMPORT = /(?<=from ')\.\/([\w.]+)(?=')/g;
+/** What went wrong, in the notice's words, by the `why` of a download that failed. */
+const FAILURES = {
+  [MISSING]: 'Part of it is missing from the server.',
+  [DAMAGED]: 'Part of it keeps arriving damaged.',
+};
 
 /** The address of each script, in memory, once those that it imports have one. */
 function join(texts) {
@@ -23,16 +28,18 @@ function join(texts) {
 }
 
 async function boot() {
-  if (!window.WebAssembly || !window.DecompressionStream) {
-    return showNotice('Dry Fire needs a newer browser.');
-  }
   const onWaiting = () => showWaiting(waitingFor());
   const texts = await Promise.all(scripts.map((file) => download(`${file}.zz`, { onWaiting })));
   const { main } = await import(join(texts)['main.js']);
   await main();
 }
 
-boot().catch((error) => {
-  console.error(error);
-  showNotice('The game could not be loaded. Check your connection.', 'Try again');
-});
+// index.html tells a browser that lacks these, or that never runs this script, that it is too old.
+if (window.WebAssembly && window.DecompressionStream) {
+  window.dryFireBoots = true;
+  boot().catch((error) => {
+    console.error(error);
+    const failure = FAILURES[error.why] ?? 'Something went wrong.';
+    showNotice(`The game could not be loaded. ${failure}`, 'Try again');
+  });
+}

@@ -3,12 +3,20 @@ import { version } from './build.js';
 const STALL_MS = 30_000;
 const FIRST_PAUSE_MS = 1000;
 const LONGEST_PAUSE_MS = 30_000;
+/**
+ * The copies of a file that may come damaged before it is taken to be so: a server that sends no
+ * length, and closes half way, leaves a short copy that the browser takes for whole.
+ */
+const MOST_DAMAGED_COPIES = 4;
 /** Answers of a server that is busy or was kept waiting, rather than one without the file. */
 const BUSY_STATUSES = new Set([408, 429]);
 
 /** What a file that failed for a while waits for. */
 export const CONNECTION = 'connection';
 export const SERVER = 'server';
+/** Why a file failed for good. */
+export const MISSING = 'missing';
+export const DAMAGED = 'damaged';
 
 /** A failure that the connection or the server may soon get over. */
 class PassingFailure extends Error {
@@ -16,6 +24,14 @@ class PassingFailure extends Error {
   constructor(message, waitsFor = CONNECTION, askedMs = 0) {
     super(message);
     Object.assign(this, { waitsFor, askedMs });
+  }
+}
+
+/** A failure that no other try would mend, since the server lacks the file or it is damaged. */
+class LastingFailure extends Error {
+  constructor(message, why) {
+    super(message);
+    this.why = why;
   }
 }
 
@@ -52,24 +68,32 @@ export function waitingFor(files = waiting.keys()) {
 }
 
 /**
- * The bytes of one of the site's files; a ".zz" is inflated here, since a server can't be relied
- * on to compress. A failure that may pass (no connection, a stall, a busy server) is tried again,
- * after ever longer pauses, each at least as long as a server asked for: `onWaiting` hears what
- * the file waits for when that changes, and null when the wait is over, and `onPause` hears of the
- * start and end of each pause. A file that the server lacks or that is damaged fails at once.
- * `onBytes` hears of each piece, and of the pieces that a failure loses as a negative count.
+ * What `read` makes of the bytes of one of the site's files, or the bytes themselves; a ".zz" is
+ * inflated first, since a server can't be relied on to compress. A failure that may pass (no
+ * connection, a stall, a busy server) is tried again, after ever longer pauses, each at least as
+ * long as a server asked for: `onWaiting` hears what the file waits for when that changes, and
+ * null when the wait is over, and `onPause` hears of the start and end of each pause. A copy that
+ * can't be inflated or read is taken for one that was cut short, a few times, before the file is
+ * called damaged; one that the server lacks fails at once. Either failure has a `why`. `onBytes`
+ * hears of each piece, and of the pieces that a failure loses as a negative count.
  */
 export async function download(
   file,
-  { onBytes = ignore, onWaiting = ignore, onPause = ignore } = {},
+  { onBytes = ignore, onWaiting = ignore, onPause = ignore, read = (bytes) => bytes } = {},
 ) {
   try {
-    for (let wait = FIRST_PAUSE_MS; ; ) {
+    for (let wait = FIRST_PAUSE_MS, damagedCopies = 0; ; ) {
       let failure;
       try {
         const bytes = await fetchBytes(file, onBytes);
+        const made = await readCopy(file, bytes, read).catch((error) => {
+          onBytes(-bytes.length);
+          const message = `came short or damaged (${error.message})`;
+          if (++damagedCopies < MOST_DAMAGED_COPIES) throw new PassingFailure(message);
+          throw new LastingFailure(`${file}: ${message}`, DAMAGED);
+        });
         tryAgainNow(); // where one file came through, the others may now
-        return file.endsWith('.zz') ? await inflate(bytes) : bytes;
+        return made;
       } catch (error) {
         if (!(error instanceof PassingFailure)) throw error;
         failure = error;
@@ -114,7 +138,7 @@ async function fetchBytes(file, onBytes) {
       if (status >= 500 || BUSY_STATUSES.has(status)) {
         throw new PassingFailure(failure, SERVER, askedPause(headers.get('Retry-After')));
       }
-      throw new Error(`${file}: ${failure}`);
+      throw new LastingFailure(`${file}: ${failure}`, MISSING);
     }
     const body = response.body.pipeThrough(
       new TransformStream({
@@ -140,7 +164,9 @@ function askedPause(retryAfter) {
   return Number.isFinite(ms) ? Math.max(ms, 0) : 0;
 }
 
-async function inflate(bytes) {
+/** What `read` makes of a copy of the file, inflated if it is deflated. */
+async function readCopy(file, bytes, read) {
+  if (!file.endsWith('.zz')) return read(bytes);
   const body = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
-  return new Uint8Array(await new Response(body).arrayBuffer());
+  return read(new Uint8Array(await new Response(body).arrayBuffer()));
 }

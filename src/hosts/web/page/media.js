@@ -64,18 +64,30 @@ export class Media {
     return waitingFor(wanted.map(({ file }) => onSite(file)));
   }
 
-  bytesOf(file) {
-    if (!this.#bytes.has(file)) {
-      const onPause = (pausing) => this.#pausing[pausing ? 'add' : 'delete'](file);
-      this.#bytes.set(
-        file,
-        download(onSite(file), { onPause }).catch((error) => {
-          this.#bytes.delete(file);
-          throw error;
-        }),
-      );
+  /**
+   * What `read` makes of a file's bytes. They are downloaded once, and kept only once read: a copy
+   * that can't be read is downloaded again (`download.js`), and one that failed is never kept.
+   */
+  async read(file, read = (bytes) => bytes) {
+    const kept = this.#bytes.get(file);
+    if (kept) return read(await kept);
+    let made;
+    const onPause = (pausing) => this.#pausing[pausing ? 'add' : 'delete'](file);
+    const bytes = download(onSite(file), {
+      onPause,
+      read: async (copy) => {
+        made = await read(copy);
+        return copy;
+      },
+    });
+    this.#bytes.set(file, bytes);
+    try {
+      await bytes;
+    } catch (error) {
+      if (this.#bytes.get(file) === bytes) this.#bytes.delete(file);
+      throw error;
     }
-    return this.#bytes.get(file);
+    return made;
   }
 }
 
@@ -127,9 +139,15 @@ class Sound extends Download {
   }
 
   async load() {
-    this.media.store(this.path, await this.media.bytesOf(this.file));
+    this.media.store(this.path, await this.media.read(this.file));
   }
 }
+
+const decodePicture = (bytes) =>
+  createImageBitmap(new Blob([bytes], { type: 'image/webp' }), {
+    premultiplyAlpha: 'premultiply',
+    colorSpaceConversion: 'none',
+  });
 
 class Picture extends Download {
   #bitmap = null;
@@ -138,13 +156,9 @@ class Picture extends Download {
     return this.path.replace(/png$/, 'webp');
   }
 
+  /** Decodes even a picture that is no longer wanted, so that no copy is kept unread. */
   async load() {
-    const bytes = await this.media.bytesOf(this.file);
-    if (this.closed) return;
-    this.#bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/webp' }), {
-      premultiplyAlpha: 'premultiply',
-      colorSpaceConversion: 'none',
-    });
+    this.#bitmap = await this.media.read(this.file, decodePicture);
     if (this.closed) this.#dropBitmap();
   }
 

@@ -122,6 +122,24 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
        R"(: params: unknown param "capacty")"},
       {R"("extends": "TOLV_2", "params": {"boltTravle": 3})",
        R"(: params: unknown param "boltTravle")"},
+      // A belt's rounds: ten in sight and the boxed ones, which must make its capacity.
+      {R"("extends": "BELT_1", "params": {"boxed": 80})",
+       "belt: BulletBelt: capacity is 100, but the belt holds 90 rounds: 10 in sight and 80 boxed"},
+      {R"("extends": "BELT_1", "params": {"capacity": 101, "boxed": 91})",
+       "belt: BulletBelt: _linkPrefab has 100 links, fewer than the belt's 101 rounds"},
+      {R"("extends": "BELT_1", )" + InPivot(R"("feed": {"children": {"belt": {"BulletBelt": {
+           "_linkPrefab": {"extends": "BELT_1_Links", "children": {"first": {
+             "SpriteRenderer": {"enabled": true}}}}}}}})"),
+       "_linkPrefab has a link, first, without a SpriteRenderer that starts disabled"},
+      {R"("extends": "BELT_2", )" + InPivot(R"("feed": {
+           "M249BulletProviderHolder": {"_activateNormalized": 1}})"),
+       "feed: M249BulletProviderHolder: _activateNormalized must lie between 0 and 1, not 1"},
+      {R"("extends": "BELT_2", )" + InPivot(R"("feed": {"M249BulletProviderHolder": {
+           "_handleTransformDelta": {"_isPositionMainDriver": true}}})"),
+       "_handleTransformDelta turns the cover, so its _isPositionMainDriver must be false"},
+      {R"("extends": "BELT_2", )" + InPivot(R"("feed": {"children": {
+           "box-mount": {"BeltBox": {"_fallSpeed": 0}}}})"),
+       "box-mount: BeltBox: _fallSpeed must be above 0, not 0"},
   };
   for (const auto& [members, complaint] : kCases) {
     AddContent("template", "Mistaken", "{" + members + "}");

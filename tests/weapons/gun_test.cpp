@@ -95,9 +95,32 @@ TEST_F(GunTest, AnActionOnADisabledPartEndsAtOnceAndThePartStaysOffUntilGivenBac
 
 TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
   const std::pair<const char*, const char*> kCases[] = {
-      {R"("bolt-carrier": {"Bolt": {"bulletExitNormalized": 1}})", "bulletExitNormalized <= 0.99"},
-      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 1}}})", "PushStartNormalize"},
-      {R"("bolt-carrier": {"Bolt": {"_lockedNormalizedOfHandle": 0.95}})", "hold-open"},
+      // The bolt's travel, place by place: 0 < the push <= the load end < the load start <=
+      // bulletExitNormalized <= 0.99. The submachine gun's bolt goes 1.5 units and loads over
+      // [0.38, 0.7].
+      {R"("bolt-carrier": {"Bolt": {"bulletExitNormalized": 1}})",
+       "bulletExitNormalized 1 must lie at or below 0.99"},
+      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 1.2}}})",
+       "the push from round-mouth to round-chamber, 0.56 units or 0.467 of the bolt's travel of "
+       "1.2, must lie at or below the load end 0.38 (loadEndAndStartNormalized [0.38, 0.7])"},
+      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 0}}})",
+       "handleMoveDelta slides the bolt 0 units"},
+      {R"("bolt-carrier": {"children": {"round-mouth": {"at": "round-chamber"}}})",
+       "the push from round-mouth to round-chamber is 0 units long"},
+      {R"("bolt-carrier": {"Bolt": {
+           "loadBulletDetails": {"loadEndAndStartNormalized": [0.7, 0.5]}}})",
+       "the load end 0.7 must lie below the load start 0.5 (loadEndAndStartNormalized [0.7, 0.5])"},
+      {R"("bolt-carrier": {"Bolt": {
+           "loadBulletDetails": {"loadEndAndStartNormalized": [0.38, 0.95]}}})",
+       "the load start 0.95 must lie at or below bulletExitNormalized 0.92"},
+      {R"("bolt-carrier": {"Bolt": {"_lockedNormalizedOfHandle": 0.95}})",
+       "_lockedNormalizedOfHandle 0.95, the hold-open position, must lie below "
+       "bulletExitNormalized 0.92"},
+      {R"("bolt-carrier": {"Bolt": {"_maxNormalizedAtSafetyLock": 0.93}})",
+       "_maxNormalizedAtSafetyLock 0.93, the limit on safe, must lie below bulletExitNormalized "
+       "0.92"},
+      {R"("bolt-carrier": {"Bolt": {"handleReturnSpeed": -1}})",
+       "handleReturnSpeed must be above 0, not -1"},
       {R"("trigger": {"Trigger": {"_handleTransformDelta": {"_rotDirection": "Up"}}})", "Forward"},
       {R"("selector-switch": {"SafetySwitch": {"positionPoints": ["safe"]}})", "each mode"},
   };

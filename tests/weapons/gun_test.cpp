@@ -95,11 +95,44 @@ TEST_F(GunTest, AnActionOnADisabledPartEndsAtOnceAndThePartStaysOffUntilGivenBac
 
 TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
   const std::pair<const char*, const char*> kCases[] = {
-      {R"("bolt-carrier": {"Bolt": {"bulletExitNormalized": 1}})", "bulletExitNormalized <= 0.99"},
-      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 1}}})", "PushStartNormalize"},
-      {R"("bolt-carrier": {"Bolt": {"_lockedNormalizedOfHandle": 0.95}})", "hold-open"},
-      {R"("trigger": {"Trigger": {"_handleTransformDelta": {"_rotDirection": "Up"}}})", "Forward"},
-      {R"("selector-switch": {"SafetySwitch": {"positionPoints": ["safe"]}})", "each mode"},
+      // The bolt's travel, place by place: 0 < the push <= the load end < the load start <=
+      // bulletExitNormalized <= 0.99. The submachine gun's bolt goes 1.5 units and loads over
+      // [0.38, 0.7].
+      {R"("bolt-carrier": {"Bolt": {"bulletExitNormalized": 1}})",
+       "bulletExitNormalized 1 must lie at or below 0.99"},
+      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 1.2}}})",
+       "the push from round-mouth to round-chamber, 0.56 units or 0.467 of the bolt's travel of "
+       "1.2, must lie at or below the load end 0.38 (loadEndAndStartNormalized [0.38, 0.7])"},
+      {R"("bolt-carrier": {"Bolt": {"handleMoveDelta": {"_deltaPos": 0}}})",
+       "handleMoveDelta slides the bolt 0 units"},
+      {R"("bolt-carrier": {"children": {"round-mouth": {"at": "round-chamber"}}})",
+       "the push from round-mouth to round-chamber is 0 units long"},
+      {R"("bolt-carrier": {"Bolt": {
+           "loadBulletDetails": {"loadEndAndStartNormalized": [0.7, 0.5]}}})",
+       "the load end 0.7 must lie below the load start 0.5 (loadEndAndStartNormalized [0.7, 0.5])"},
+      {R"("bolt-carrier": {"Bolt": {
+           "loadBulletDetails": {"loadEndAndStartNormalized": [0.38, 0.95]}}})",
+       "the load start 0.95 must lie at or below bulletExitNormalized 0.92"},
+      {R"("bolt-carrier": {"Bolt": {"_lockedNormalizedOfHandle": 0.95}})",
+       "_lockedNormalizedOfHandle 0.95, the hold-open position, must lie below "
+       "bulletExitNormalized 0.92"},
+      {R"("bolt-carrier": {"Bolt": {"_maxNormalizedAtSafetyLock": 0.93}})",
+       "_maxNormalizedAtSafetyLock 0.93, the limit on safe, must lie below bulletExitNormalized "
+       "0.92"},
+      {R"("bolt-carrier": {"Bolt": {"handleReturnSpeed": -1}})",
+       "handleReturnSpeed must be above 0, not -1"},
+      {R"("trigger": {"Trigger": {"_handleTransformDelta": {"_rotDirection": "Up"}}})",
+       "a piece turns about Forward or Backward, not Up"},
+      {R"("trigger": {"Trigger": {"activateNormalized": 0}})",
+       "activateNormalized must lie above 0 and at most 1, not 0"},
+      {R"("selector-switch": {"SafetySwitch": {"positionPoints": ["safe"]}})",
+       "positionPoints needs a pose for each mode of a SingleAndContinues switch, 3, and has 1"},
+      {R"("selector-switch": {"SafetySwitch": {"speed": 0}})", "speed must be above 0, not 0"},
+      {R"("magazine-well": {"MagazineHolder": {"magHolderEngageSpeed": 0}})",
+       "magHolderEngageSpeed must be above 0, not 0"},
+      {R"("magazine-well": {"children": {"mount": {"children": {
+           "magazine": {"position": [0, 0.5, 0]}}}}})",
+       "a magazine has its origin on magazineHandle, and magazine lies 0.5 units off"},
   };
   for (const auto& [change, complaint] : kCases) {
     const std::string changes = InPivot(change);
@@ -122,6 +155,44 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
        R"(: params: unknown param "capacty")"},
       {R"("extends": "TOLV_2", "params": {"boltTravle": 3})",
        R"(: params: unknown param "boltTravle")"},
+      {R"("extends": "SMG_1", "params": {"capacity": -5})", "capacity must be at least 1, not -5"},
+      {R"("extends": "SMG_1", "params": {"triggerTurn": 0})",
+       "trigger: Trigger: a turn needs an angle, and this one turns 0 degrees"},
+      {R"("extends": "RIFLE_2", )" + InPivot(R"("stocks": {"children": {"stock": {
+           "Handle": {"_handleTransformDelta": {"_deltaPos": 0}}}}})"),
+       "stock: Handle: a slide needs a length, and this one is 0"},
+      {R"("extends": "SMG_1", "Gun": {"speedFactor": 0})",
+       "Mistaken: Gun: speedFactor must be above 0, not 0"},
+      // A belt's rounds: ten in sight and the boxed ones, which must make its capacity.
+      {R"("extends": "BELT_1", "params": {"boxed": 80})",
+       "belt: BulletBelt: capacity is 100, but the belt holds 90 rounds: 10 in sight and 80 boxed"},
+      {R"("extends": "BELT_1", "params": {"capacity": 101, "boxed": 91})",
+       "belt: BulletBelt: _linkPrefab has 100 links, fewer than the belt's 101 rounds"},
+      {R"("extends": "BELT_1", )" + InPivot(R"("feed": {"children": {"belt": {"BulletBelt": {
+           "_linkPrefab": {"extends": "BELT_1_Links", "children": {"first": {
+             "SpriteRenderer": {"enabled": true}}}}}}}})"),
+       "_linkPrefab has a link, first, without a SpriteRenderer that starts disabled"},
+      {R"("extends": "BELT_2", )" + InPivot(R"("feed": {
+           "M249BulletProviderHolder": {"_activateNormalized": 1}})"),
+       "feed: M249BulletProviderHolder: _activateNormalized must lie between 0 and 1, not 1"},
+      {R"("extends": "BELT_2", )" + InPivot(R"("feed": {"M249BulletProviderHolder": {
+           "_handleTransformDelta": {"_isPositionMainDriver": true}}})"),
+       "_handleTransformDelta turns the cover, so its _isPositionMainDriver must be false"},
+      {R"("extends": "BELT_2", )" + InPivot(R"("feed": {"children": {
+           "box-mount": {"BeltBox": {"_fallSpeed": 0}}}})"),
+       "box-mount: BeltBox: _fallSpeed must be above 0, not 0"},
+      // The other weapons.
+      {R"("extends": "ROCKET_1", )" + InPivot(R"("launch-tube": {
+           "RocketProvider": {"_maxBullets": 2}})"),
+       "a launcher holds one round, and _maxBullets is 2 and _maxReloadableBullet 1"},
+      {R"("extends": "ROCKET_1", )" + InPivot(R"("hammer-mount": {"children": {
+           "hammer": {"RPGHammer": {"speed": 0}}}})"),
+       "hammer: RPGHammer: speed must be above 0, not 0"},
+      {R"("extends": "ROCKET_1", )" + InPivot(R"("hammer-mount": {"children": {
+           "hammer": {"RPGHammer": {"positionPoints": ["fallen"]}}}})"),
+       "positionPoints needs a pose for each mode, 2, and has 1"},
+      {R"("extends": "SABER_1", "Saber": {"_releaseRate": -2})",
+       "Saber: _releaseRate must be above 0, not -2, for the blade to shrink"},
   };
   for (const auto& [members, complaint] : kCases) {
     AddContent("template", "Mistaken", "{" + members + "}");

@@ -8,6 +8,19 @@
 #include "engine/errors.h"
 #include "engine/scene/game_object.h"
 
+namespace {
+
+/// A value that was refused, short enough for a message.
+constexpr size_t kLongestShown = 40;
+
+std::string Shown(const Json& value) {
+  std::string text = value.dump();
+  if (text.size() > kLongestShown) text.replace(kLongestShown, std::string::npos, "...");
+  return text;
+}
+
+}  // namespace
+
 FieldReader::FieldReader(const Json& json, std::string place, GameObject* object,
                          UnknownFields unknown)
     : _json(&json), _place(std::move(place)), _object(object), _unknown(unknown) {}
@@ -59,7 +72,7 @@ Color FieldReader::AsColor() const {
 
 void FieldReader::AsNumbers(std::string_view keys, float* out) const {
   if (!IsObject() && (!IsArray() || Size() != keys.size())) {
-    Fail("expected a list of " + std::to_string(keys.size()) + " numbers");
+    Fail("expected a list of " + std::to_string(keys.size()) + " numbers, not " + Shown(*_json));
   }
   for (size_t i = 0; i < keys.size(); ++i) {
     out[i] = (IsArray() ? At(i) : Member(std::string(1, keys[i]))).AsFloat();
@@ -72,7 +85,7 @@ int FieldReader::AsChoice(std::span<const char* const> names) const {
     if (*_json == names[i] || *_json == i) return static_cast<int>(i);
     choices.append(i == 0 ? "" : ", ").append(names[i]);
   }
-  Fail("expected one of " + choices);
+  Fail("expected one of " + choices + ", not " + Shown(*_json));
 }
 
 size_t FieldReader::Size() const {
@@ -122,5 +135,5 @@ void FieldReader::RejectUnknown(const std::string& key) const {
 }
 
 void FieldReader::Expect(bool holds, const char* what) const {
-  if (!holds) Fail(std::string("expected ") + what);
+  if (!holds) Fail(std::string("expected ") + what + ", not " + Shown(*_json));
 }

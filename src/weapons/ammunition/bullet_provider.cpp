@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "foundation/saves/game_settings.h"
 #include "weapons/require.h"
@@ -26,7 +28,9 @@ void BulletProvider::Describe(Fields& fields) {
   fields.Watch("CurrentBullets", [this] { return CurrentBullets(); });
 }
 
-void BulletProvider::Validate() { Require(_maxBullets >= 1, "_maxBullets", "must be at least 1"); }
+void BulletProvider::Validate() {
+  Require(_maxBullets >= 1, "_maxBullets", fmt::format("must be at least 1, not {}", _maxBullets));
+}
 
 void SimpleBulletProvider::Describe(Fields& fields) {
   BulletProvider::Describe(fields);

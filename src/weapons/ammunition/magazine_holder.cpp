@@ -1,5 +1,7 @@
 #include "weapons/ammunition/magazine_holder.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/log.h"
 #include "engine/routines/waits.h"
@@ -14,6 +16,8 @@ constexpr float kInsertSpeedFactor = 5;
 constexpr float kSeatedProgress = 0.001f;
 constexpr float kOutProgress = 0.999f;
 constexpr float kInSoundProgress = 0.3f;
+/// How near its origin a magazine must stand to magazineHandle.
+constexpr float kOnTheHandle = 0.001f;
 
 void PlayClipIfCan(const AudioSource* source) {
   if (source) AudioSource::PlayClipAtPoint(source->Clip(), Vec3(0), source->Volume());
@@ -72,11 +76,18 @@ void MagazineHolder::Validate() {
   Require(touchableGO && magazineHandle && magHandleOriginalPoint && magHandleLeavePoint &&
               magHandleMaximumPoint && magDestroyPoint,
           "touchableGO, magazineHandle and the four points must be set");
-  Require(magHolderLeaveSpeed > 0 && magHolderEngageSpeed > 0, "both speeds must be above 0");
+  Require(magHolderLeaveSpeed > 0, "magHolderLeaveSpeed",
+          fmt::format("must be above 0, not {}", magHolderLeaveSpeed));
+  Require(magHolderEngageSpeed > 0, "magHolderEngageSpeed",
+          fmt::format("must be above 0, not {}", magHolderEngageSpeed));
   for (const Ref<Magazine>& magazine : magazines) {
     const Transform& own = magazine->GetTransform();
-    Require(own.Parent() == magazineHandle && glm::length(own.LocalPosition()) < 0.001f,
-            "a magazine is a child of magazineHandle and has its origin there");
+    const std::string name = magazine->GetGameObject().Name();
+    Require(own.Parent() == magazineHandle,
+            "a magazine is a child of magazineHandle, and " + name + " is not");
+    Require(glm::length(own.LocalPosition()) < kOnTheHandle,
+            fmt::format("a magazine has its origin on magazineHandle, and {} lies {:.3g} units off",
+                        name, glm::length(own.LocalPosition())));
   }
 }
 

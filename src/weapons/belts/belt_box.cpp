@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/game_time.h"
 #include "weapons/require.h"
@@ -13,7 +15,7 @@ void BeltBox::Describe(Fields& fields) {
 
 void BeltBox::Validate() {
   Require(_belt && _belt->Parent() == GetTransform().Parent(), "_belt must be a sibling");
-  Require(_fallSpeed > 0, "_fallSpeed must be above 0");
+  Require(_fallSpeed > 0, "_fallSpeed", fmt::format("must be above 0, not {}", _fallSpeed));
 }
 
 void BeltBox::OnLateFrame() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/instantiate.h"
@@ -26,6 +28,9 @@ std::vector<Ref<Bullet>> PiecesAlong(Vec3 direction, const M249BulletBeltContent
 SpriteRenderer* PictureOf(const Bullet& link) {
   return link.GetGameObject().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
 }
+
+/// A round without a picture is one that the box hides.
+bool HasPicture(const Bullet* round) { return PictureOf(*round) != nullptr; }
 
 bool IsHidden(const Bullet* link) {
   const SpriteRenderer* picture = PictureOf(*link);
@@ -69,15 +74,22 @@ void BulletBelt::Validate() {
   BulletProvider::Validate();
   Require(_contentPrefab && _firstBulletTarget && _contentPosition,
           "_contentPrefab, _firstBulletTarget and _contentPosition must be set");
-  const size_t rounds = PiecesOf(*_contentPrefab).size();
-  Require(static_cast<int>(rounds) == MaxBullets(), "_maxBullets must equal the belt's rounds");
+  const std::vector<Bullet*> rounds = PiecesOf(*_contentPrefab);
+  const auto inSight = std::count_if(rounds.begin(), rounds.end(), HasPicture);
+  Require(static_cast<int>(rounds.size()) == MaxBullets(), "_maxBullets",
+          fmt::format("is {}, but the belt holds {} rounds: {} in sight and {} boxed", MaxBullets(),
+                      rounds.size(), inSight, rounds.size() - inSight));
   if (!_haveLink) return;
   Require(_linkPrefab && _firstLinkTarget && _linkHolder,
           "_linkPrefab, _firstLinkTarget and _linkHolder must be set");
   const std::vector<Bullet*> links = PiecesOf(*_linkPrefab);
-  Require(links.size() >= rounds, "the strip needs a link for each round");
-  Require(std::all_of(links.begin(), links.end(), IsHidden),
-          "each link needs a SpriteRenderer that starts disabled");
+  Require(
+      links.size() >= rounds.size(), "_linkPrefab",
+      fmt::format("has {} links, fewer than the belt's {} rounds", links.size(), rounds.size()));
+  const auto shown = std::find_if_not(links.begin(), links.end(), IsHidden);
+  Require(shown == links.end(), "_linkPrefab",
+          fmt::format("has a link, {}, without a SpriteRenderer that starts disabled",
+                      shown == links.end() ? "" : (*shown)->GetGameObject().Name()));
 }
 
 void BulletBelt::RenewBelt() {

@@ -1,5 +1,7 @@
 #include "weapons/belts/m249_bullet_provider_holder.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routines/waits.h"
@@ -74,9 +76,11 @@ void M249BulletProviderHolder::Describe(Fields& fields) {
 
 void M249BulletProviderHolder::Validate() {
   Require(_belt && _LinkHolder && _handle, "_belt, _LinkHolder and _handle must be set");
-  Require(!_handleTransformDelta.IsPositionMainDriver(), "Cannot be position driver");
+  Require(!_handleTransformDelta.IsPositionMainDriver(),
+          "_handleTransformDelta turns the cover, so its _isPositionMainDriver must be false");
   RequireTravel(_handleTransformDelta);
-  Require(_activateNormalized > 0 && _activateNormalized < 1, "0 < _activateNormalized < 1");
+  Require(_activateNormalized > 0 && _activateNormalized < 1, "_activateNormalized",
+          fmt::format("must lie between 0 and 1, not {}", _activateNormalized));
 }
 
 void M249BulletProviderHolder::OnFirstFrame() {

@@ -1,6 +1,10 @@
 #include "weapons/bolts/bolt_carrier.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "engine/assets/fields.h"
 #include "engine/game_time.h"
@@ -16,6 +20,14 @@ constexpr float kLatestExit = 0.99f;
 constexpr float kTiltFollowRate = 10;
 constexpr float kTiltReturnSpeed = 10;
 constexpr float kShortestTiltTravel = 0.3f;
+
+/// A place along the bolt's travel, named as the template writes it.
+struct TravelMark {
+  std::string name;
+  float at;
+  /// Whether the place before must lie strictly below it.
+  bool strict = false;
+};
 
 }  // namespace
 
@@ -84,12 +96,47 @@ void BoltCarrier::Validate() {
   Require(load.innerBulletPoint && load.outerBulletPoint && load.wayPath.startPoint &&
               !load.wayPath.pathPoints.empty(),
           "loadBulletDetails needs its two points and a way path");
-  Require(handleReturnSpeed > 0, "handleReturnSpeed must be above 0");
+  Require(handleReturnSpeed > 0, "handleReturnSpeed",
+          fmt::format("must be above 0, not {}", handleReturnSpeed));
+  RequireTravelInOrder();
+  if (LockHandleIfNoBullet()) {
+    RequireShortOfExit("_lockedNormalizedOfHandle", "the hold-open position",
+                       LockedNormalizedOfHandle());
+  }
+}
+
+// 0 < the push <= the load end < the load start <= bulletExitNormalized <= 0.99.
+void BoltCarrier::RequireTravelInOrder() const {
+  const LoadBulletDetails& load = loadBulletDetails;
+  const float travel = glm::length(GetDistanceOfNormalized(1));
+  Require(travel > 0, "handleMoveDelta slides the bolt 0 units, and it needs a travel");
+  const std::string push =
+      fmt::format("the push from {} to {}", load.EnterPoint().GetGameObject().Name(),
+                  load.innerBulletPoint->GetGameObject().Name());
+  const float pushShare = PushStartNormalize();
+  Require(pushShare > 0, push + " is 0 units long, and it needs a length");
+
   const Vec2 window = load.loadEndAndStartNormalized;
-  Require(0 < PushStartNormalize() && PushStartNormalize() <= window.x && window.x < window.y &&
-              window.y <= bulletExitNormalized && bulletExitNormalized <= kLatestExit,
-          "0 < PushStartNormalize <= load end < load start <= bulletExitNormalized <= 0.99");
-  if (LockHandleIfNoBullet()) RequireShortOfExit(LockedNormalizedOfHandle());
+  const std::array<TravelMark, 5> marks{{
+      {fmt::format("{}, {:.3g} units or {:.3g} of the bolt's travel of {:.3g},", push,
+                   pushShare * travel, pushShare, travel),
+       pushShare},
+      {fmt::format("the load end {}", window.x), window.x},
+      {fmt::format("the load start {}", window.y), window.y, true},
+      {fmt::format("bulletExitNormalized {}", bulletExitNormalized), bulletExitNormalized},
+      {fmt::format("{}", kLatestExit), kLatestExit},
+  }};
+  const std::string windowAsWritten =
+      fmt::format(" (loadEndAndStartNormalized [{}, {}])", window.x, window.y);
+  for (size_t i = 1; i < marks.size(); ++i) {
+    const TravelMark& low = marks[i - 1];
+    const TravelMark& high = marks[i];
+    // Only the last pair, the exit and its limit, leaves the load window out.
+    const std::string written = i + 1 < marks.size() ? windowAsWritten : "";
+    Require(high.strict ? low.at < high.at : low.at <= high.at,
+            fmt::format("{} must lie {} {}{}", low.name, high.strict ? "below" : "at or below",
+                        high.name, written));
+  }
 }
 
 void BoltCarrier::OnFrame() {
@@ -142,9 +189,10 @@ Routine BoltCarrier::RunTo(float end) {
       normalized, end, [this](float value) { SetNormalized(value); }, {}, ReturnHandleSpeed());
 }
 
-void BoltCarrier::RequireShortOfExit(float travel) const {
-  Require(travel < bulletExitNormalized,
-          "the safety limit and the hold-open position lie below bulletExitNormalized");
+void BoltCarrier::RequireShortOfExit(const char* field, const char* what, float travel) const {
+  Require(travel < bulletExitNormalized, field,
+          fmt::format("{}, {}, must lie below bulletExitNormalized {}", travel, what,
+                      bulletExitNormalized));
 }
 
 void BoltCarrier::TiltGun() {

@@ -105,8 +105,8 @@ class BoltCarrier : public SimpleIntractableGunPart {
   void SpringTowardsRest();
   /// Runs the bolt from where it is to `end`, at its return speed.
   Routine RunTo(float end);
-  /// Checks a travel at which the bolt stops and must not feed.
-  void RequireShortOfExit(float travel) const;
+  /// Checks a travel at which the bolt stops and must not feed: `what` the field `field` gives.
+  void RequireShortOfExit(const char* field, const char* what, float travel) const;
 
   Ref<Transform> handle;
   MoveDelta handleMoveDelta;
@@ -116,6 +116,8 @@ class BoltCarrier : public SimpleIntractableGunPart {
   RoutineHandle handleCoroutine;
 
  private:
+  /// Refuses places along the travel that are out of order, saying which.
+  void RequireTravelInOrder() const;
   void TiltGun();
   Vec3 LocalPlaceOf(const Transform& point) const;
   void CarryChamberedRound();

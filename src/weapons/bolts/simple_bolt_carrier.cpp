@@ -15,7 +15,7 @@ void Ak47BoltCarrier::Describe(Fields& fields) {
 
 void Ak47BoltCarrier::Validate() {
   SimpleHandleBoltCarrier::Validate();
-  RequireShortOfExit(_maxNormalizedAtSafetyLock);
+  RequireShortOfExit("_maxNormalizedAtSafetyLock", "the limit on safe", _maxNormalizedAtSafetyLock);
 }
 
 void SimpleBoltCarrier::Describe(Fields& fields) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/log.h"
 #include "engine/render/particles/particle_system.h"
@@ -121,7 +123,7 @@ void Gun::Validate() {
   Require(GetComponent<Animation>(), "a gun needs an Animation");
   Require(shootDetails.shootClip && !shootDetails.shootClip->Loops(),
           "shootClip must be a clip that does not loop");
-  Require(speedFactor > 0, "speedFactor must be above 0");
+  Require(speedFactor > 0, "speedFactor", fmt::format("must be above 0, not {}", speedFactor));
 }
 
 // Hiding stops a clip halfway, and what waits for it counts on its last pose.

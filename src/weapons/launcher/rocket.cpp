@@ -1,5 +1,7 @@
 #include "weapons/launcher/rocket.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "weapons/require.h"
 
@@ -36,5 +38,8 @@ bool RocketProvider::TakeBullet() {
 
 void RocketProvider::Validate() {
   SimpleBulletProvider::Validate();
-  Require(MaxBullets() == 1 && MaxReloadableBullet() == 1, "a launcher holds one round");
+  Require(
+      MaxBullets() == 1 && MaxReloadableBullet() == 1,
+      fmt::format("a launcher holds one round, and _maxBullets is {} and _maxReloadableBullet {}",
+                  MaxBullets(), MaxReloadableBullet()));
 }

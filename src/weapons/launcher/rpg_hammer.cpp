@@ -1,5 +1,7 @@
 #include "weapons/launcher/rpg_hammer.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "weapons/parts/travel.h"
 #include "weapons/require.h"
@@ -25,8 +27,10 @@ void RPGHammer::Describe(Fields& fields) {
 
 void RPGHammer::Validate() {
   Require(_touchableGO, "_touchableGO must be set");
-  Require(speed > 0, "speed must be above 0");
-  Require(positionPoints.size() == 2, "positionPoints needs a pose for each mode");
+  Require(speed > 0, "speed", fmt::format("must be above 0, not {}", speed));
+  Require(positionPoints.size() == 2,
+          fmt::format("positionPoints needs a pose for each mode, 2, and has {}",
+                      positionPoints.size()));
 }
 
 void RPGHammer::OnFirstFrame() {

@@ -1,5 +1,7 @@
 #include "weapons/parts/safety_switch.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "weapons/parts/travel.h"
 #include "weapons/require.h"
@@ -38,9 +40,12 @@ void SafetySwitch::Describe(Fields& fields) {
 
 void SafetySwitch::Validate() {
   Require(_touchableGO && _switchGO, "_touchableGO and _switchGO must be set");
-  Require(speed > 0, "speed must be above 0");
-  Require(positionPoints.size() >= (_switchType == SwitchType::SingleAndContinues ? 3 : 2),
-          "positionPoints needs a pose for each mode");
+  Require(speed > 0, "speed", fmt::format("must be above 0, not {}", speed));
+  const size_t modes = _switchType == SwitchType::SingleAndContinues ? 3 : 2;
+  Require(positionPoints.size() >= modes,
+          fmt::format("positionPoints needs a pose for each mode of a {} switch, {}, and has {}",
+                      EnumNames(_switchType).at(static_cast<size_t>(_switchType)), modes,
+                      positionPoints.size()));
 }
 
 void SafetySwitch::OnFirstFrame() {

@@ -1,5 +1,7 @@
 #include "weapons/parts/travel.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "interaction/paths/transform_delta.h"
@@ -34,10 +36,13 @@ Routine Swing(Transform& piece, Quat to, float speed, Callback onFinished) {
 
 void RequireTravel(const TransformDelta& delta) {
   if (delta.IsPositionMainDriver()) {
-    return Require(delta.StartPosition() != delta.EndPosition(), "a slide needs a length");
+    const float length = glm::distance(delta.StartPosition(), delta.EndPosition());
+    return Require(length > 0, fmt::format("a slide needs a length, and this one is {}", length));
   }
-  Require(AngleBetween(delta.StartRotation(), delta.EndRotation()) > 0, "a turn needs an angle");
-  Require(delta.RotDirection() == TransformDirection::Forward ||
-              delta.RotDirection() == TransformDirection::Backward,
-          "a piece turns about Forward or Backward");
+  const float angle = AngleBetween(delta.StartRotation(), delta.EndRotation());
+  Require(angle > 0, fmt::format("a turn needs an angle, and this one turns {} degrees", angle));
+  const TransformDirection axis = delta.RotDirection();
+  Require(axis == TransformDirection::Forward || axis == TransformDirection::Backward,
+          fmt::format("a piece turns about Forward or Backward, not {}",
+                      EnumNames(axis).at(static_cast<size_t>(axis))));
 }

@@ -1,5 +1,7 @@
 #include "weapons/parts/trigger_controller.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/game_time.h"
 #include "weapons/parts/travel.h"
@@ -42,7 +44,8 @@ void TriggerController::Describe(Fields& fields) {
 
 void TriggerController::Validate() {
   Require(_handle, "_handle must be set");
-  Require(activateNormalized > 0 && activateNormalized <= 1, "0 < activateNormalized <= 1");
+  Require(activateNormalized > 0 && activateNormalized <= 1, "activateNormalized",
+          fmt::format("must lie above 0 and at most 1, not {}", activateNormalized));
   RequireTravel(_handleTransformDelta);
 }
 

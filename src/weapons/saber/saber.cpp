@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/game_time.h"
 #include "engine/preferences/preferences.h"
@@ -97,7 +99,10 @@ void Saber::Validate() {
           "all four sounds must be set");
   Require(!_lights.empty(), "a saber needs a blade");
   Require(Builder() != nullptr, "a saber needs a builder, for its colour");
-  Require(_boostRate > 0 && _releaseRate > 0, "the blade must grow and shrink");
+  Require(_boostRate > 0, "_boostRate",
+          fmt::format("must be above 0, not {}, for the blade to grow", _boostRate));
+  Require(_releaseRate > 0, "_releaseRate",
+          fmt::format("must be above 0, not {}, for the blade to shrink", _releaseRate));
   Require(!_fireClip.empty(), "a saber needs a swing");
   for (const auto& clip : _fireClip) Require(clip && !clip->Loops(), "a swing must end");
 }

@@ -56,6 +56,15 @@ TEST_F(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"Probe": {"numbre": 1}})", R"(Bad/part: Probe: unknown field "numbre")"},
       {R"({"Probe": {"number": "1"}})", "Bad/part: Probe.number: expected a whole number"},
+      // A refused value is shown.
+      {R"({"Probe": {"number": 2.5}})", "Probe.number: expected a whole number, not 2.5"},
+      {R"({"position": [0, 1]})", "position: expected a list of 3 numbers, not [0,1]"},
+      {R"({"ParticleSystem": {"renderMode": "Flat"}})",
+       R"(ParticleSystem.renderMode: expected one of Billboard, Aligned, None, not "Flat")"},
+      {R"({"ParticleSystem": {"duration": 0}})",
+       "Bad/part: ParticleSystem: duration must be above 0, not 0"},
+      {R"({"ParticleSystem": {"trail": {"time": -1}}})",
+       "Bad/part: ParticleSystem: trail.time must be above 0, not -1"},
       {R"({"Probe": {"friend": "x"}})", R"(Bad/part: Probe.friend: no object "x")"},
       {R"({"Probe": {"friend": "x"}, "children": {"a": {"children": {"x": {}}},
                                                   "b": {"children": {"x": {}}}}})",

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
+#include "engine/errors.h"
 #include "engine/game_time.h"
 #include "engine/render/draw_queue.h"
 #include "engine/scene/actions.h"
@@ -32,8 +35,12 @@ void ParticleSystem::DescribeActions(Actions& actions) {
 }
 
 void ParticleSystem::Validate() {
-  if (_settings.duration <= 0) throw ContentError("the duration must be above 0");
-  if (_settings.trail && _settings.trail->time <= 0) throw ContentError("the trail has no time");
+  if (_settings.duration <= 0) {
+    throw FieldError("duration", fmt::format("must be above 0, not {}", _settings.duration));
+  }
+  if (_settings.trail && _settings.trail->time <= 0) {
+    throw ContentError(fmt::format("trail.time must be above 0, not {}", _settings.trail->time));
+  }
 }
 
 template <class Visit>

@@ -122,6 +122,18 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
        R"(: params: unknown param "capacty")"},
       {R"("extends": "TOLV_2", "params": {"boltTravle": 3})",
        R"(: params: unknown param "boltTravle")"},
+      // A revolver's hammer locks before its trigger fires.
+      {R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("hammer": {"RevolverHammerHolder": {"_lockNormalized": 0.95}})"),
+       "hammer: RevolverHammerHolder: _lockNormalized 0.95 must be below 0.92, the trigger's "
+       "activateNormalized"},
+      {R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("trigger": {"Trigger": {"activateNormalized": 0.8}})"),
+       "hammer: RevolverHammerHolder: _lockNormalized 0.8 must be below 0.8, the trigger's "
+       "activateNormalized"},
+      {R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("hammer": {"RevolverHammerHolder": {"_lockNormalized": 0.005}})"),
+       "hammer: RevolverHammerHolder: _lockNormalized 0.005 must be above 0.01"},
   };
   for (const auto& [members, complaint] : kCases) {
     AddContent("template", "Mistaken", "{" + members + "}");

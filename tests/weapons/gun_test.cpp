@@ -152,6 +152,8 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
       {RevolverWithChambers({{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 4}, {5, 5}}),
        "cylinder: RevolverBarrel: _bulletHolders puts chamber-2/round in both chamber-2 and "
        "chamber-3"},
+      {R"("extends": "REVOLVER_1", "params": {"craneTravel": 0})",
+       "crane: RevolverBulletProviderHolder: _barrelHolderDelta slides the crane 0 units"},
   };
   for (const auto& [members, complaint] : kCases) {
     AddContent("template", "Mistaken", "{" + members + "}");

@@ -22,6 +22,19 @@ class GunTest : public StandTest {
   static std::string InPivot(const std::string& children) {
     return R"("children": {"recoil": {"children": {"pivot": {"children": {)" + children + "}}}}}";
   }
+
+  /// The revolver, its cylinder's chambers listed as these points and rounds.
+  static std::string RevolverWithChambers(const std::vector<std::pair<int, int>>& chambers) {
+    std::string list;
+    for (const auto& [point, round] : chambers) {
+      list += (list.empty() ? "" : ", ") + std::string(R"({"point": "chamber-)") +
+              std::to_string(point) + R"(", "bullet": "chamber-)" + std::to_string(round) +
+              R"(/round"})";
+    }
+    return R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("crane": {"children": {"cylinder": {"RevolverBarrel": {"_bulletHolders": [)" +
+                   list + "]}}}}");
+  }
 };
 
 TEST_F(GunTest, AGunWithoutABoltFiresAtMostOneRoundAFrame) {
@@ -193,6 +206,25 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
        "positionPoints needs a pose for each mode, 2, and has 1"},
       {R"("extends": "SABER_1", "Saber": {"_releaseRate": -2})",
        "Saber: _releaseRate must be above 0, not -2, for the blade to shrink"},
+      // A revolver's hammer locks before its trigger fires, and its chambers are listed once.
+      {R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("hammer": {"RevolverHammerHolder": {"_lockNormalized": 0.95}})"),
+       "hammer: RevolverHammerHolder: _lockNormalized 0.95 must be below 0.92, the trigger's "
+       "activateNormalized"},
+      {R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("trigger": {"Trigger": {"activateNormalized": 0.8}})"),
+       "hammer: RevolverHammerHolder: _lockNormalized 0.8 must be below 0.8, the trigger's "
+       "activateNormalized"},
+      {R"("extends": "REVOLVER_1", )" +
+           InPivot(R"("hammer": {"RevolverHammerHolder": {"_lockNormalized": 0.005}})"),
+       "hammer: RevolverHammerHolder: _lockNormalized 0.005 must be above 0.01"},
+      {RevolverWithChambers({{0, 0}, {1, 1}, {2, 2}, {2, 2}, {4, 4}, {5, 5}}),
+       "cylinder: RevolverBarrel: _bulletHolders lists chamber-2 twice"},
+      {RevolverWithChambers({{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 4}, {5, 5}}),
+       "cylinder: RevolverBarrel: _bulletHolders puts chamber-2/round in both chamber-2 and "
+       "chamber-3"},
+      {R"("extends": "REVOLVER_1", "params": {"craneTravel": 0})",
+       "crane: RevolverBulletProviderHolder: _barrelHolderDelta slides the crane 0 units"},
   };
   for (const auto& [members, complaint] : kCases) {
     AddContent("template", "Mistaken", "{" + members + "}");

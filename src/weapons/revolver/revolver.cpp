@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "weapons/require.h"
 #include "weapons/revolver/revolver_marks.h"
@@ -32,8 +34,11 @@ void Revolver::Describe(Fields& fields) {
 void Revolver::Validate() {
   Gun::Validate();
   Require(dynamic_cast<RevolverBulletProviderHolder*>(GetBulletProviderHolder()),
-          "bulletProviderHolder must be a RevolverBulletProviderHolder");
-  Require(_hammerHolder, "_hammerHolder must be set");
+          "bulletProviderHolder",
+          fmt::format("{} must be a crane, a RevolverBulletProviderHolder",
+                      GetBulletProviderHolder()->GetGameObject().Name())
+              .c_str());
+  Require(_hammerHolder, "_hammerHolder", "must be set");
 }
 
 Routine Revolver::OnInitEnumerator() {

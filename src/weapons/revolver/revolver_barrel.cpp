@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/routines/simple_coroutine.h"
@@ -17,6 +19,13 @@ constexpr float kRodSpringSpeed = 5;
 constexpr float kSnapSpeed = 360;
 
 int RoundHalfToEven(float value) { return static_cast<int>(std::lrint(value)); }
+
+/// The path from `top` down to `piece`, as the template names it.
+std::string PathBelow(const Transform& top, const Transform& piece) {
+  const std::string above = top.GetGameObject().Path() + "/";
+  const std::string path = piece.GetGameObject().Path();
+  return path.starts_with(above) ? path.substr(above.size()) : path;
+}
 
 }  // namespace
 
@@ -69,14 +78,35 @@ void RevolverBarrel::Describe(Fields& fields) {
 }
 
 void RevolverBarrel::Validate() {
-  Require(_cylinder && _handle && _bullet, "_cylinder, _handle and _bullet must be set");
-  Require(!_bulletHolders.empty() && !_cylinderSprites.empty(),
-          "a cylinder needs chambers and pictures");
-  for (const BulletHolder& chamber : _bulletHolders) {
-    Require(chamber.point, "each chamber needs its point");
-  }
-  Require(_handleDelta.IsPositionMainDriver(), "the rod is driven by its position");
+  Require(_cylinder, "_cylinder", "must be set");
+  Require(_handle, "_handle", "must be set");
+  Require(static_cast<bool>(_bullet), "_bullet", "must be set");
+  Require(!_bulletHolders.empty(), "_bulletHolders", "must list the chambers");
+  Require(!_cylinderSprites.empty(), "_cylinderSprites", "must list the cylinder's pictures");
+  RequireEachChamberOnce();
+  Require(_handleDelta.IsPositionMainDriver(), "_handleDelta",
+          "has _isPositionMainDriver false, but the rod slides");
   RequireTravel(_handleDelta);
+}
+
+// A chamber listed twice counts its round twice, and fires it once.
+void RevolverBarrel::RequireEachChamberOnce() const {
+  for (size_t entry = 0; entry < _bulletHolders.size(); ++entry) {
+    const BulletHolder& chamber = _bulletHolders[entry];
+    Require(chamber.point, "_bulletHolders",
+            fmt::format("gives its entry {} no point", entry + 1).c_str());
+    for (size_t earlier = 0; earlier < entry; ++earlier) {
+      const BulletHolder& other = _bulletHolders[earlier];
+      Require(other.point.Get() != chamber.point.Get(), "_bulletHolders",
+              fmt::format("lists {} twice", PathBelow(GetTransform(), *chamber.point)).c_str());
+      Require(!chamber.bullet || other.bullet.Get() != chamber.bullet.Get(), "_bulletHolders",
+              fmt::format("puts {} in both {} and {}",
+                          PathBelow(GetTransform(), chamber.bullet->GetTransform()),
+                          PathBelow(GetTransform(), *other.point),
+                          PathBelow(GetTransform(), *chamber.point))
+                  .c_str());
+    }
+  }
 }
 
 void RevolverBarrel::OnFirstFrame() {

@@ -63,6 +63,7 @@ class RevolverBarrel : public SimpleIntractableGunPart, public IBulletProvider {
  private:
   float ChamberAngle() const { return 360.f / static_cast<float>(MaxBullets()); }
   int NextChamber() const { return (_currentBulletIndex + 1) % MaxBullets(); }
+  void RequireEachChamberOnce() const;
   void UpdateDetectors();
   void SnapToNearestHole();
 

@@ -1,5 +1,7 @@
 #include "weapons/revolver/revolver_bullet_provider_holder.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/routines/waits.h"
@@ -63,12 +65,20 @@ void RevolverBulletProviderHolder::Describe(Fields& fields) {
 }
 
 void RevolverBulletProviderHolder::Validate() {
-  Require(_barrel && _barrelHolder && _switch && _minSwitchPoint && _maxSwitchPoint,
-          "_barrel, _barrelHolder, _switch and its two points must be set");
-  Require(_barrelHolderDelta.StartPosition() != _barrelHolderDelta.EndPosition(),
-          "the crane needs some way to slide");
+  Require(_barrel, "_barrel", "must be set");
+  Require(_barrelHolder, "_barrelHolder", "must be set");
+  Require(_switch, "_switch", "must be set");
+  Require(_minSwitchPoint, "_minSwitchPoint", "must be set");
+  Require(_maxSwitchPoint, "_maxSwitchPoint", "must be set");
+  const float slide =
+      glm::distance(_barrelHolderDelta.StartPosition(), _barrelHolderDelta.EndPosition());
+  Require(slide > 0, "_barrelHolderDelta",
+          fmt::format("slides the crane {} units, where it needs some way to go", slide).c_str());
   Require(_direction == TransformDirection::Up || _direction == TransformDirection::Down,
-          "the crane is dragged Up or Down");
+          "_direction",
+          fmt::format("is {}, but the crane is dragged Up or Down",
+                      EnumNames(_direction)[static_cast<int>(_direction)])
+              .c_str());
 }
 
 void RevolverBulletProviderHolder::OnFirstFrame() {

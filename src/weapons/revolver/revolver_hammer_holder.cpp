@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 #include "foundation/utilities/geometry.h"
+#include "weapons/guns/gun.h"
 #include "weapons/parts/travel.h"
 #include "weapons/require.h"
 #include "weapons/revolver/revolver_marks.h"
@@ -57,10 +60,32 @@ void RevolverHammerHolder::Describe(Fields& fields) {
 }
 
 void RevolverHammerHolder::Validate() {
-  Require(_hammer, "_hammer must be set");
-  Require(_direction == TransformDirection::Forward && Sweep() != 0,
-          "the hammer turns about Forward, between two different angles");
-  Require(_lockNormalized > RevolverMarks::kRest, "_lockNormalized must be above 0.01");
+  Require(_hammer, "_hammer", "must be set");
+  Require(_direction == TransformDirection::Forward, "_direction",
+          fmt::format("is {}, but a hammer turns about Forward",
+                      EnumNames(_direction)[static_cast<int>(_direction)])
+              .c_str());
+  Require(Sweep() != 0, "_minAndMaxLocalAngle",
+          fmt::format("[{}, {}] gives the hammer no turn", _minAndMaxLocalAngle.x,
+                      _minAndMaxLocalAngle.y)
+              .c_str());
+  Require(_lockNormalized > RevolverMarks::kRest, "_lockNormalized",
+          fmt::format("{} must be above {}, where the hammer is at rest", _lockNormalized,
+                      RevolverMarks::kRest)
+              .c_str());
+  RequireLockBeforeShot();
+}
+
+// A pull draws the hammer along only until the trigger fires, which a hammer not yet cocked
+// can't do.
+void RevolverHammerHolder::RequireLockBeforeShot() const {
+  const Gun* gun = GetComponentInParent<Gun>();
+  const TriggerController* trigger = gun ? gun->GetTriggerController() : nullptr;
+  if (!trigger) return;
+  Require(_lockNormalized < trigger->ActivateNormalized(), "_lockNormalized",
+          fmt::format("{} must be below {}, the trigger's activateNormalized", _lockNormalized,
+                      trigger->ActivateNormalized())
+              .c_str());
 }
 
 void RevolverHammerHolder::OnFirstFrame() {

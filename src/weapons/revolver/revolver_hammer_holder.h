@@ -35,6 +35,7 @@ class RevolverHammerHolder : public SimpleIntractableGunPart {
   void OnDetectorInteractionEnd(InteractionDetector&) override { ReturnHandle(); }
 
  private:
+  void RequireLockBeforeShot() const;
   float RestNormalized() const { return IsCocked() ? _lockNormalized : 0; }
   float Sweep() const { return _minAndMaxLocalAngle.y - _minAndMaxLocalAngle.x; }
 

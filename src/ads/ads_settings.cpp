@@ -13,8 +13,7 @@ const std::vector<std::string>& AdmobSetting::IdsOf(AdsType type) const {
   for (const AdInfo& info : adInfos) {
     if (info.type == type) return info.ids;
   }
-  throw ContentError(std::string("AdsSettings: adInfos has no entry of type ") +
-                     EnumNames(type)[static_cast<size_t>(type)]);
+  throw ContentError(std::string("AdsSettings: adInfos has no entry of type ") + EnumName(type));
 }
 
 void AdmobSetting::Describe(Fields& fields) {

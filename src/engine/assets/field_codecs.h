@@ -48,6 +48,12 @@ concept NamedEnum = std::is_enum_v<T> && requires {
 
 }  // namespace detail
 
+/// The name of `value`, as a template writes it.
+template <detail::NamedEnum T>
+const char* EnumName(T value) {
+  return EnumNames(value).at(static_cast<size_t>(value));
+}
+
 template <>
 struct FieldCodec<bool> : detail::ScalarCodec<bool, &FieldReader::AsBool> {};
 template <>
@@ -85,7 +91,7 @@ struct FieldCodec<T> : detail::AssignedCodec<T> {
     value = static_cast<T>(reader.AsChoice(EnumNames(T{})));
   }
   static void Write(const T& value, FieldWriter writer) {
-    writer.SetChoice(static_cast<int>(value), EnumNames(T{}).at(static_cast<size_t>(value)));
+    writer.SetChoice(static_cast<int>(value), EnumName(value));
   }
 };
 

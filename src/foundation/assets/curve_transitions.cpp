@@ -17,6 +17,5 @@ const Curve& CurveTransitions::operator[](CurveTransition transition) const {
   for (const CurveTransitionInfo& info : Items()) {
     if (info.transition == transition) return info.curve;
   }
-  throw ContentError(Name() + " has no curve " +
-                     EnumNames(transition).at(static_cast<size_t>(transition)));
+  throw ContentError(Name() + " has no curve " + EnumName(transition));
 }

@@ -44,8 +44,7 @@ void SafetySwitch::Validate() {
   const size_t modes = _switchType == SwitchType::SingleAndContinues ? 3 : 2;
   Require(positionPoints.size() >= modes,
           fmt::format("positionPoints needs a pose for each mode of a {} switch, {}, and has {}",
-                      EnumNames(_switchType).at(static_cast<size_t>(_switchType)), modes,
-                      positionPoints.size()));
+                      EnumName(_switchType), modes, positionPoints.size()));
 }
 
 void SafetySwitch::OnFirstFrame() {

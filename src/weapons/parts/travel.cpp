@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/fields.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "interaction/paths/transform_delta.h"
@@ -43,6 +44,5 @@ void RequireTravel(const TransformDelta& delta) {
   Require(angle > 0, fmt::format("a turn needs an angle, and this one turns {} degrees", angle));
   const TransformDirection axis = delta.RotDirection();
   Require(axis == TransformDirection::Forward || axis == TransformDirection::Backward,
-          fmt::format("a piece turns about Forward or Backward, not {}",
-                      EnumNames(axis).at(static_cast<size_t>(axis))));
+          fmt::format("a piece turns about Forward or Backward, not {}", EnumName(axis)));
 }

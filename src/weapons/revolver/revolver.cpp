@@ -36,8 +36,7 @@ void Revolver::Validate() {
   Require(dynamic_cast<RevolverBulletProviderHolder*>(GetBulletProviderHolder()),
           "bulletProviderHolder",
           fmt::format("{} must be a crane, a RevolverBulletProviderHolder",
-                      GetBulletProviderHolder()->GetGameObject().Name())
-              .c_str());
+                      GetBulletProviderHolder()->GetGameObject().Name()));
   Require(_hammerHolder, "_hammerHolder", "must be set");
 }
 

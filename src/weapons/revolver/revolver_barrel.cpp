@@ -93,18 +93,16 @@ void RevolverBarrel::Validate() {
 void RevolverBarrel::RequireEachChamberOnce() const {
   for (size_t entry = 0; entry < _bulletHolders.size(); ++entry) {
     const BulletHolder& chamber = _bulletHolders[entry];
-    Require(chamber.point, "_bulletHolders",
-            fmt::format("gives its entry {} no point", entry + 1).c_str());
+    Require(chamber.point, "_bulletHolders", fmt::format("gives its entry {} no point", entry + 1));
     for (size_t earlier = 0; earlier < entry; ++earlier) {
       const BulletHolder& other = _bulletHolders[earlier];
       Require(other.point.Get() != chamber.point.Get(), "_bulletHolders",
-              fmt::format("lists {} twice", PathBelow(GetTransform(), *chamber.point)).c_str());
+              fmt::format("lists {} twice", PathBelow(GetTransform(), *chamber.point)));
       Require(!chamber.bullet || other.bullet.Get() != chamber.bullet.Get(), "_bulletHolders",
               fmt::format("puts {} in both {} and {}",
                           PathBelow(GetTransform(), chamber.bullet->GetTransform()),
                           PathBelow(GetTransform(), *other.point),
-                          PathBelow(GetTransform(), *chamber.point))
-                  .c_str());
+                          PathBelow(GetTransform(), *chamber.point)));
     }
   }
 }

@@ -73,12 +73,10 @@ void RevolverBulletProviderHolder::Validate() {
   const float slide =
       glm::distance(_barrelHolderDelta.StartPosition(), _barrelHolderDelta.EndPosition());
   Require(slide > 0, "_barrelHolderDelta",
-          fmt::format("slides the crane {} units, where it needs some way to go", slide).c_str());
+          fmt::format("slides the crane {} units, where it needs some way to go", slide));
   Require(_direction == TransformDirection::Up || _direction == TransformDirection::Down,
           "_direction",
-          fmt::format("is {}, but the crane is dragged Up or Down",
-                      EnumNames(_direction)[static_cast<int>(_direction)])
-              .c_str());
+          fmt::format("is {}, but the crane is dragged Up or Down", EnumName(_direction)));
 }
 
 void RevolverBulletProviderHolder::OnFirstFrame() {

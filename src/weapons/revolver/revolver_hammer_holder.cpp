@@ -62,17 +62,13 @@ void RevolverHammerHolder::Describe(Fields& fields) {
 void RevolverHammerHolder::Validate() {
   Require(_hammer, "_hammer", "must be set");
   Require(_direction == TransformDirection::Forward, "_direction",
-          fmt::format("is {}, but a hammer turns about Forward",
-                      EnumNames(_direction)[static_cast<int>(_direction)])
-              .c_str());
+          fmt::format("is {}, but a hammer turns about Forward", EnumName(_direction)));
   Require(Sweep() != 0, "_minAndMaxLocalAngle",
           fmt::format("[{}, {}] gives the hammer no turn", _minAndMaxLocalAngle.x,
-                      _minAndMaxLocalAngle.y)
-              .c_str());
+                      _minAndMaxLocalAngle.y));
   Require(_lockNormalized > RevolverMarks::kRest, "_lockNormalized",
           fmt::format("{} must be above {}, where the hammer is at rest", _lockNormalized,
-                      RevolverMarks::kRest)
-              .c_str());
+                      RevolverMarks::kRest));
   RequireLockBeforeShot();
 }
 
@@ -84,8 +80,7 @@ void RevolverHammerHolder::RequireLockBeforeShot() const {
   if (!trigger) return;
   Require(_lockNormalized < trigger->ActivateNormalized(), "_lockNormalized",
           fmt::format("{} must be below {}, the trigger's activateNormalized", _lockNormalized,
-                      trigger->ActivateNormalized())
-              .c_str());
+                      trigger->ActivateNormalized()));
 }
 
 void RevolverHammerHolder::OnFirstFrame() {

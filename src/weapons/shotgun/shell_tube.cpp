@@ -16,6 +16,5 @@ void ShellTube::Validate() {
   // A reload fills the whole tube.
   Require(MaxReloadableBullet() == MaxBullets(), "_maxReloadableBullet",
           fmt::format("must equal the tube's _maxBullets, {}, not {}", MaxBullets(),
-                      MaxReloadableBullet())
-              .c_str());
+                      MaxReloadableBullet()));
 }

@@ -33,11 +33,10 @@ void ShotGun::Validate() {
   Gun::Validate();
   if (reloadClip) {
     Require(!reloadClip->Loops(), "reloadClip",
-            fmt::format("must not loop, and \"{}\" does", reloadClip->Name()).c_str());
+            fmt::format("must not loop, and \"{}\" does", reloadClip->Name()));
   }
   Require(dynamic_cast<SimpleBulletProviderHolder*>(GetBulletProviderHolder()),
           "bulletProviderHolder",
           fmt::format("must be a SimpleBulletProviderHolder, and \"{}\" has none",
-                      GetBulletProviderHolder()->GetGameObject().Name())
-              .c_str());
+                      GetBulletProviderHolder()->GetGameObject().Name()));
 }

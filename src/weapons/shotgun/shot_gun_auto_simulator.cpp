@@ -29,8 +29,7 @@ void ShotGunAutoSimulator::Load() {
 void ShotGunAutoSimulator::Validate() {
   const Gun* gun = GetComponent<Gun>();
   Require(dynamic_cast<const ShotGun*>(gun),
-          fmt::format("the object needs a ShotGun, and has {}", gun ? gun->TypeName() : "no Gun")
-              .c_str());
+          fmt::format("the object needs a ShotGun, and has {}", gun ? gun->TypeName() : "no Gun"));
   Require(gun->HasLoad(), "the ShotGun's boltCarrier must be set");
 }
 

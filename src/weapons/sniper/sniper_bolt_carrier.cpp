@@ -51,9 +51,9 @@ void SniperBoltCarrier::Describe(Fields& fields) {
 void SniperBoltCarrier::Validate() {
   BoltCarrier::Validate();
   Require(LastStage() > 0, "_handleUnLockStates",
-          fmt::format("needs at least two stages, and has {}", _handleUnLockStates.size()).c_str());
+          fmt::format("needs at least two stages, and has {}", _handleUnLockStates.size()));
   Require(_unlockHandleDistance > 0, "_unlockHandleDistance",
-          fmt::format("must be above 0, not {}", _unlockHandleDistance).c_str());
+          fmt::format("must be above 0, not {}", _unlockHandleDistance));
 }
 
 // Both detectors claim every drag, so one gesture can lift the handle and draw it back.

@@ -73,7 +73,8 @@ class MagazineGunTest : public CatalogueGunTest {
  protected:
   void SetUp() override {
     CatalogueGunTest::SetUp();
-    if (gun) capacity = gun->GetBulletProviderHolder()->GetBulletProvider()->MaxBullets();
+    if (IsSkipped()) return;
+    capacity = gun->GetBulletProviderHolder()->GetBulletProvider()->MaxBullets();
   }
   bool OfThisKind(const Gun& gun) const override { return IsSelfLoaderWithMagazine(gun); }
 
@@ -146,7 +147,8 @@ class OtherGunTest : public CatalogueGunTest {
  protected:
   void SetUp() override {
     CatalogueGunTest::SetUp();
-    if (gun) counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
+    if (IsSkipped()) return;
+    counter = FindObject("gun-panel/counter")->GetComponent<Build::MultiBulletsUI>();
   }
   bool OfThisKind(const Gun& gun) const override {
     return !IsSelfLoaderWithMagazine(gun) && !ArrivesEmpty(gun);

@@ -190,7 +190,8 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
        "feed: M249BulletProviderHolder: _activateNormalized must lie between 0 and 1, not 1"},
       {R"("extends": "BELT_2", )" + InPivot(R"("feed": {"M249BulletProviderHolder": {
            "_handleTransformDelta": {"_isPositionMainDriver": true}}})"),
-       "_handleTransformDelta turns the cover, so its _isPositionMainDriver must be false"},
+       "feed: M249BulletProviderHolder: Cannot be position driver: _handleTransformDelta turns the "
+       "cover, so its _isPositionMainDriver must be false"},
       {R"("extends": "BELT_2", )" + InPivot(R"("feed": {"children": {
            "box-mount": {"BeltBox": {"_fallSpeed": 0}}}})"),
        "box-mount: BeltBox: _fallSpeed must be above 0, not 0"},

@@ -77,7 +77,8 @@ void M249BulletProviderHolder::Describe(Fields& fields) {
 void M249BulletProviderHolder::Validate() {
   Require(_belt && _LinkHolder && _handle, "_belt, _LinkHolder and _handle must be set");
   Require(!_handleTransformDelta.IsPositionMainDriver(),
-          "_handleTransformDelta turns the cover, so its _isPositionMainDriver must be false");
+          "Cannot be position driver: _handleTransformDelta turns the cover, so its "
+          "_isPositionMainDriver must be false");
   RequireTravel(_handleTransformDelta);
   Require(_activateNormalized > 0 && _activateNormalized < 1, "_activateNormalized",
           fmt::format("must lie between 0 and 1, not {}", _activateNormalized));

@@ -72,6 +72,8 @@ TEST_F(BakeTest, ErrorsNameTheFileAndPlaceUntilTheyAreMended) {
       {"A.sounds.json", R"({"S": {"voices": {"v": {"decy": 1}}}})", "S: voices: v: unknown key"},
       {"A.sounds.json", R"({"S": {"length": -1}})", "S: length: expected a number"},
       {"A.sounds.json", R"({"S": {"extends": "S"}})", "circle"},
+      {"weapons/GunsScriptable.asset.json", R"({"_gunDetailsList": [{"_id": "SMG_3"}]})",
+       R"(the entry "SMG_3" names the folder weapons/SMG_3, which is missing)"},
   };
   Write("Good.scene.json", "{}");
   for (const auto& [file, text, expected] : cases) {

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/catalogue.h"
 #include "bake/parallel.h"
 #include "bake/plan.h"
 
@@ -135,6 +136,7 @@ Report Bake(const Path& content, const Path& out) {
   Ledger ledger = kept;
   ledger.update(made.records);
   const nlohmann::json index = MakeIndex(ledger, report);
+  CheckCatalogue(content, index, report.errors);
   std::sort(report.errors.begin(), report.errors.end());
   // The game would otherwise run on a part of this bake, with what it failed to make missing.
   if (!report.errors.empty()) return report;

@@ -155,6 +155,11 @@ TEST_F(GunTest, ValuesThatDoNotFitTogetherAreRefusedOnLoading) {
 }
 
 TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
+  // ROCKET_1's last stage, with the props stopping half a unit short of the tube.
+  AddContent("clip", "ShortInsert", R"({"tracks": {
+    "recoil": {"+position": [[0, [0, 0]], [0.4, [-2.6, 0], "inOut"]]},
+    "props": {"+position": [[0, [0, 0]], [0.34, [8.5, 0]], [0.52, [8.5, -2.4]], [0.85, [3.3, -2.4]]]}
+  }})");
   const std::pair<std::string, const char*> kCases[] = {
       {R"("extends": "SMG_1", "params": {"capacity": -5})",
        "magazine: Magazine: capacity must be at least 1"},
@@ -205,6 +210,13 @@ TEST_F(GunTest, AGunsMistakeIsRefusedInTheWordsOfItsFile) {
       {R"("extends": "ROCKET_1", )" + InPivot(R"("hammer-mount": {"children": {
            "hammer": {"RPGHammer": {"positionPoints": ["fallen"]}}}})"),
        "positionPoints needs a pose for each mode, 2, and has 1"},
+      // Each stage needs its clip, and the last must leave the rocket in the tube.
+      {R"("extends": "ROCKET_1", "Gun": {"_connectClip": null})",
+       "Mistaken: Gun: _connectClip must be set"},
+      {R"("extends": "ROCKET_1", "Gun": {"_stickAndRocketClip": "ShortInsert"})",
+       "Mistaken: Gun: _stickAndRocketClip \"ShortInsert\" leaves the rocket at (3.2, 0.7), 0.5 "
+       "units off (3.7, 0.7), the tube's place: where showpiece stands, with the launcher drawn "
+       "back as the clip leaves it"},
       {R"("extends": "SABER_1", "Saber": {"_releaseRate": -2})",
        "Saber: _releaseRate must be above 0, not -2, for the blade to shrink"},
       // A revolver's hammer locks before its trigger fires, and its chambers are listed once.

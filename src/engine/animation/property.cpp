@@ -6,16 +6,9 @@
 
 namespace {
 
-/// A track's value at `time`, given the value at rest. Places that its keys leave out stay at rest.
 template <glm::length_t kSize>
 glm::vec<kSize, float> Drive(const Track& track, float time, glm::vec<kSize, float> rest) {
-  const Vec4 keyed = track.NumbersAt(time);
-  for (int i = 0; i < kSize && (i < track.Width() || track.Width() == 1); ++i) {
-    if (track.GetMode() == Track::Mode::Replace) rest[i] = keyed[i];
-    if (track.GetMode() == Track::Mode::Add) rest[i] += keyed[i];
-    if (track.GetMode() == Track::Mode::Multiply) rest[i] *= keyed[i];
-  }
-  return rest;
+  return track.Drive(time, rest);
 }
 
 float Drive(const Track& track, float time, float rest) { return Drive(track, time, Vec2(rest)).x; }

@@ -25,6 +25,18 @@ class Track {
   int Width() const { return _width; }
   /// A single number fills all four places.
   Vec4 NumbersAt(float time) const;
+  /// The value at `time` of a property that is `rest` at rest. Places that the keys leave out stay
+  /// at rest.
+  template <glm::length_t kSize>
+  glm::vec<kSize, float> Drive(float time, glm::vec<kSize, float> rest) const {
+    const Vec4 keyed = NumbersAt(time);
+    for (int i = 0; i < kSize && (i < _width || _width == 1); ++i) {
+      if (_mode == Mode::Replace) rest[i] = keyed[i];
+      if (_mode == Mode::Add) rest[i] += keyed[i];
+      if (_mode == Mode::Multiply) rest[i] *= keyed[i];
+    }
+    return rest;
+  }
   const Asset<Sprite>& SpriteAt(float time) const { return _sprites[_keys.At(time).from]; }
 
  private:

@@ -1,5 +1,9 @@
 #include "weapons/launcher/rpg_gun.h"
 
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/field_reader.h"
 #include "engine/assets/fields.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/routines/waits.h"
@@ -14,6 +18,10 @@ constexpr Vec3 kOffStage{-20, 0, 0};
 constexpr float kSlideRate = 3;
 /// Beyond 1, so that the easing arrives.
 constexpr float kSlideTarget = 1.1f;
+/// How far the last stage may leave the rocket from its place in the tube, in units.
+constexpr float kSeatTolerance = 0.01f;
+
+std::string Point(Vec3 place) { return fmt::format("({:.3g}, {:.3g})", place.x, place.y); }
 
 Ref<GameObject> MakeProp(const Template<>& prefab, Component& holder) {
   const Ref<GameObject> prop = Instantiate(prefab, &holder.GetTransform());
@@ -80,10 +88,60 @@ void RPGGun::Validate() {
   Require(_bulletPrefabRocketLauncher && _stickPrefab && _rocketPrefab,
           "the rocket's template and those of both props must be set");
   Require(_backFire && _smokeBarrel, "_backFire and _smokeBarrel must be set");
-  for (const auto& clip :
-       {_stickLoadClip, _rocketLoadClip, _connectClip, _stickAndRocketClip, _reloadResetClip}) {
-    Require(clip && !clip->Loops(), "each stage and the reset need a clip that does not loop");
+  RequireStageClips();
+  RequireRocketEndsInTube();
+}
+
+void RPGGun::RequireStageClips() const {
+  const std::pair<const char*, const Asset<AnimationClip>&> kClips[] = {
+      {"_stickLoadClip", _stickLoadClip},
+      {"_rocketLoadClip", _rocketLoadClip},
+      {"_connectClip", _connectClip},
+      {"_stickAndRocketClip", _stickAndRocketClip},
+      {"_reloadResetClip", _reloadResetClip}};
+  for (const auto& [field, clip] : kClips) {
+    Require(static_cast<bool>(clip), field, "must be set");
+    Require(!clip->Loops(), field, fmt::format("must not loop, and \"{}\" does", clip->Name()));
   }
+}
+
+// The rocket is seated where the last stage leaves it, and rides with the launcher from there: so
+// it must end where the showpiece stands, with the launcher drawn back as that clip leaves it.
+void RPGGun::RequireRocketEndsInTube() const {
+  if (!_showpiece) return;
+  const Vec3 rocket = PlaceAfterStages(_rocketHolder->GetTransform());
+  const Vec3 tube = PlaceAfterStages(_showpiece->GetTransform());
+  const float off = glm::distance(Vec2(rocket), Vec2(tube));
+  Require(off <= kSeatTolerance, "_stickAndRocketClip",
+          fmt::format("\"{}\" leaves the rocket at {}, {:.3g} units off {}, the tube's place: "
+                      "where {} stands, with the launcher drawn back as the clip leaves it",
+                      _stickAndRocketClip->Name(), Point(rocket), off, Point(tube),
+                      _showpiece->Name()));
+}
+
+// In the gun's space, with each object on the way up where the four stages leave it.
+Vec3 RPGGun::PlaceAfterStages(const Transform& object) const {
+  Vec3 place(0);
+  for (const Transform* step = &object; step && step != &GetTransform(); step = step->Parent()) {
+    place = step->LocalRotation() * (step->LocalScale() * place) + PositionAfterStages(*step);
+  }
+  return place;
+}
+
+// The last stage that keys the object's position decides it; each keys it from its rest.
+Vec3 RPGGun::PositionAfterStages(const Transform& object) const {
+  Vec3 position = object.LocalPosition();
+  for (const auto* clip :
+       {&_stickLoadClip, &_rocketLoadClip, &_connectClip, &_stickAndRocketClip}) {
+    for (const Track& track : (*clip)->Tracks()) {
+      if (track.Property() != "position") continue;
+      const Json path = track.ObjectPath();
+      const FieldReader reader(path, track.Place(), &GetGameObject());
+      if (&reader.FindObject(track.ObjectPath()) != &object.GetGameObject()) continue;
+      position = track.Drive(track.EndTime(), object.LocalPosition());
+    }
+  }
+  return position;
 }
 
 void RPGGun::OnLateFrame() {

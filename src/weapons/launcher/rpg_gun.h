@@ -42,6 +42,11 @@ class RPGGun : public Gun {
   void OnFired() override;
 
  private:
+  void RequireStageClips() const;
+  void RequireRocketEndsInTube() const;
+  Vec3 PlaceAfterStages(const Transform& object) const;
+  Vec3 PositionAfterStages(const Transform& object) const;
+
   void SetPropsMoving(bool moving);
   Routine LoadStickAndRocket(float delay);
 

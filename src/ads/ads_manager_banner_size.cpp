@@ -36,6 +36,11 @@ void AdsManagerBannerSize::Fit(BannerAd* ad) {
   panel.SetActive(true);
 }
 
+float AdsManagerBannerSize::BannerBottom() const {
+  if (!_bannerPanel->GetGameObject().ActiveSelf()) return 0;
+  return _bannerPanel->SizeDelta().y - _bannerPanel->AnchoredPosition().y;
+}
+
 void AdsManagerBannerSize::Describe(Fields& fields) {
   fields.Add("_bannerPanel", _bannerPanel);
   fields.Add("_canvas", _canvas);

@@ -8,6 +8,8 @@
 class AdsManagerBannerSize : public Singleton<AdsManagerBannerSize> {
  public:
   void HideBannerSpace() { _bannerPanel->GetGameObject().SetActive(false); }
+  /// How far down from the top of the screen the banner reaches, in canvas units; 0 without one.
+  float BannerBottom() const;
 
  protected:
   void Describe(Fields& fields) override;

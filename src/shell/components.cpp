@@ -17,6 +17,7 @@
 #include "shell/panels/info_panel.h"
 #include "shell/panels/loading_panel.h"
 #include "shell/panels/pop_up_panel.h"
+#include "shell/panels/save_warning.h"
 #include "shell/panels/settings_panel.h"
 #include "shell/panels/shared_ui_manager.h"
 #include "shell/reminders/notification_manager.h"
@@ -47,6 +48,7 @@ void RegisterShellComponents() {
   RegisterComponent<NotificationManager>("NotificationManager");
   RegisterComponent<PopUpPanel>("PopUpPanel");
   RegisterComponent<Reviewer>("Reviewer");
+  RegisterComponent<SaveWarning>("SaveWarning");
   RegisterComponent<ScaleWithCamera>("ScaleWithCamera");
   RegisterComponent<SceneLoader>("SceneLoader");
   RegisterComponent<ScreenManager>("ScreenManager");

@@ -22,17 +22,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+/// The game, launched on the store in a folder.
+struct Game {
+  explicit Game(const fs::path& folder) : host(folder) {
+    player.frameRate = 30;
+    player.Launch();
+  }
+  void Play(const std::string& script) { runner.Run(ParseScript(script, "inline")); }
+
+  HeadlessHost host;
+  std::optional<Engine> engine;
+  Player player{host, engine};
+  ScriptRunner runner{player, std::cout};
+};
+
 class StoreFileTest : public testing::Test {
  protected:
-  void Play(const std::string& script) {
-    HeadlessHost host(folder);
-    std::optional<Engine> engine;
-    Player player(host, engine);
-    player.frameRate = 30;
-    ScriptRunner runner(player, std::cout);
-    player.Launch();
-    runner.Run(ParseScript(script, "inline"));
-  }
+  void Play(const std::string& script) { Game(folder).Play(script); }
   PreferenceValues Stored() { return SqliteStorage(folder).Load(); }
 
   ScratchFolder scratch;
@@ -58,6 +64,18 @@ TEST_F(StoreFileTest, TheGamePlaysOnAStoreThatCannotBeWritten) {
   const ReadOnlyFolder readOnly(folder);
   Play(std::string(kDressAndFire) + "visit mini-game\n visit menu\n expect coins.text == 77");
   EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(StoreFileTest, ThePlayerIsToldWhileProgressCannotBeSavedUntilItIsSaved) {
+  std::optional<ReadOnlyFolder> readOnly(folder);
+  Game game(folder);
+  game.Play(
+      "expect saveWarning/line.active == false\n visit menu\n set pref:Coins 77\n"
+      "until saveWarning/line.active == true\n visit build-mode\n visit mini-game\n"
+      "expect saveWarning/line.active == true");
+  readOnly.reset();
+  game.Play("until saveWarning/line.active == false");
+  EXPECT_THAT(Stored(), testing::Contains(testing::Pair("Coins", 77)));
 }
 
 size_t HashOf(const PreferenceValues& values) {

@@ -124,6 +124,48 @@ describe('the game in Chromium', () => {
     assert.ok((await phone.difference(before, await phone.page.screenshot())) <= MOST_DIFFERENCE);
   });
 
+  /** Runs in the page: the storage refuses as `window.refusal` names, which the test may change. */
+  const refuseStorage = (refusal) => {
+    window.refusal = refusal;
+    const refuse = (name) => {
+      if (window.refusal === name) throw new DOMException('Refused', name);
+    };
+    const { setItem } = Storage.prototype;
+    Storage.prototype.setItem = function (...item) {
+      refuse('QuotaExceededError');
+      return setItem.apply(this, item);
+    };
+    const owner = Object.hasOwn(window, 'localStorage') ? window : Window.prototype;
+    const storage = Object.getOwnPropertyDescriptor(owner, 'localStorage').get;
+    Object.defineProperty(window, 'localStorage', {
+      get() {
+        refuse('SecurityError');
+        return storage.call(window);
+      },
+    });
+  };
+  for (const [storage, refusal, fromStart] of [
+    ['a full storage', 'QuotaExceededError', true],
+    ['a blocked storage', 'SecurityError', true],
+    ['a storage that fills up in play', 'QuotaExceededError', false],
+  ]) {
+    onPhone(`says while ${storage} can't save, and saves once it can`, SMALL, async (phone) => {
+      await phone.page.addInitScript(refuseStorage, fromStart ? refusal : null);
+      await phone.open();
+      await toMenu(phone);
+      await phone.page.evaluate((refusal) => (window.refusal = refusal), refusal);
+      await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '1');
+      await phone.until('saveWarning/line.active', '==', 'true');
+      await phone.page.screenshot({ path: `${SHOTS}/save-warning/${storage}.png` });
+
+      await phone.page.evaluate(() => (window.refusal = null));
+      await phone.until('saveWarning/line.active', '==', 'false');
+      const saved = JSON.parse(await phone.page.evaluate(() => localStorage['com.talven.dryfire']));
+      assert.equal(saved['LastOrCurrentSelectGunId1.0'], await phone.read('menuPanel:*.WeaponId'));
+      assert.equal(phone.warnings.filter((line) => line.includes("can't be saved")).length, 1);
+    });
+  }
+
   const waitingForConnection = (phone) => phone.page.isVisible('#waiting');
   /** The browser's own word on each request that the connection or the server refused. */
   const forgetRefusals = (phone) => {

@@ -46,7 +46,8 @@ void PreferenceStore::Flush() {
   for (const auto& [key, entry] : _entries) {
     if (entry.changed) _changes.push_back({key, entry.value ? &*entry.value : nullptr});
   }
-  if (!_storage.Commit(_changes)) {
+  _failing = !_storage.Commit(_changes);
+  if (_failing) {
     if (!_failureLogged) Log::Warning("Progress can't be saved: the store can't be written");
     _failureLogged = true;
     _secondsToCommit = kRetryDelay;

@@ -21,6 +21,8 @@ class PreferenceStore {
 
   void Advance(float seconds);
   void Flush();
+  /// From a commit that fails until one succeeds. The changes wait in memory meanwhile.
+  bool Failing() const { return _failing; }
 
  private:
   struct Entry {
@@ -32,5 +34,6 @@ class PreferenceStore {
   std::map<std::string, Entry, std::less<>> _entries;
   std::vector<PreferenceChange> _changes;  // kept, so that a commit allocates nothing
   std::optional<float> _secondsToCommit;
+  bool _failing = false;
   bool _failureLogged = false;
 };

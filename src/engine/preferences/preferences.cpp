@@ -43,5 +43,6 @@ void SetString(std::string_view key, std::string_view value) {
 bool HasKey(std::string_view key) { return Store().Find(key) != nullptr; }
 void DeleteKey(std::string_view key) { Store().Set(key, std::nullopt); }
 void Flush() { Store().Flush(); }
+bool SavingFails() { return Store().Failing(); }
 
 }  // namespace Preferences

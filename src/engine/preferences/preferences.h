@@ -21,5 +21,7 @@ void DeleteKey(std::string_view key);
 
 /// Saves every change now.
 void Flush();
+/// True while the changes can't be saved; they are kept, and tried again every few seconds.
+bool SavingFails();
 
 }  // namespace Preferences

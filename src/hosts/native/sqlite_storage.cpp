@@ -140,11 +140,20 @@ bool SqliteStorage::SetAside() {
 }
 
 bool SqliteStorage::Commit(std::span<const PreferenceChange> changes) {
-  if (!_database) return false;
+  if (!_database && !Reopen()) return false;
   bool written = Execute("BEGIN IMMEDIATE") == SQLITE_OK;
   for (const PreferenceChange& change : changes) written = written && Write(change);
   if (written && Execute("COMMIT") == SQLITE_OK) return true;
   Execute("ROLLBACK");
+  return false;
+}
+
+// A store that could only be read at launch may since have become writable. It is read through, so
+// that a damaged one is left alone until the next launch sets it aside.
+bool SqliteStorage::Reopen() {
+  PreferenceValues ignored;
+  if (OpenForWriting(ignored) == SQLITE_OK) return true;
+  _database.reset();
   return false;
 }
 

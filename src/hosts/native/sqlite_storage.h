@@ -30,6 +30,7 @@ class SqliteStorage : public PreferenceStorage {
   int Read(PreferenceValues& values);
   int Execute(const char* sql);
 
+  bool Reopen();
   bool Write(const PreferenceChange& change);
   bool SetAside();
 

@@ -80,4 +80,27 @@ TEST_F(PreferencesTest, AStoreThatCannotBeWrittenIsLoggedOnceAndCatchesUpLater) 
   EXPECT_EQ(storage.Load(), (PreferenceValues{{"a", 1}, {"b", 1}}));
 }
 
+TEST_F(PreferencesTest, SavingFailsFromAFailedCommitUntilOneSucceedsAndKeepsEveryChange) {
+  CountingStorage storage;
+  PreferenceStore store(storage);
+  store.Set("kept", 1);
+  store.Flush();
+  storage.writable = false;
+  store.Set("skin", 2);
+  store.Advance(1);
+  EXPECT_TRUE(store.Failing());
+
+  store.Set("skin", 3);
+  store.Set("kept", std::nullopt);
+  store.Advance(10);
+  EXPECT_TRUE(store.Failing());
+  EXPECT_EQ(storage.Load(), (PreferenceValues{{"kept", 1}}));
+
+  storage.writable = true;
+  store.Advance(10);
+  EXPECT_FALSE(store.Failing());
+  EXPECT_EQ(storage.Load(), (PreferenceValues{{"skin", 3}}));
+  TakeWarnings();
+}
+
 }  // namespace

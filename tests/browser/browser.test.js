@@ -135,6 +135,10 @@ describe('the game in Chromium', () => {
   const playUntil = async (phone, end) => {
     while (Date.now() < end) await phone.frames(5);
   };
+  /** Plays, as the tests' clock allows, while `going` holds, for at most a minute of real time. */
+  const playWhile = async (phone, going) => {
+    for (const end = Date.now() + MINUTE_MS; going() && Date.now() < end; ) await phone.frames(5);
+  };
   /**
    * Answers each request for a file so from the first for a minute of real time, and lets it
    * through after that. Gives the times of the tries in that minute and of the first after it.
@@ -273,6 +277,45 @@ describe('the game in Chromium', () => {
     await phone.until('Tile_TOLV_2:*.HasWeapon', '==', 'true');
     forgetRefusals(phone);
   });
+
+  // A server that asks to be left alone for an hour, in seconds or until a date, is asked again
+  // after the longest pause, with the word meanwhile: it may well be itself again by then.
+  for (const [files, file, retryAfter, toFile, fromFile] of [
+    [
+      'the program',
+      'dryfire.wasm.zz',
+      '3600',
+      (phone) => phone.page.goto(phone.address),
+      (phone) => phone.started().then(() => toMenu(phone)),
+    ],
+    [
+      "a weapon's picture",
+      'TOLV_1.webp',
+      'Fri, 01 Jan 2100 00:00:00 GMT',
+      (phone) => phone.open().then(() => playScript(phone, `${JOURNEYS}/consent.steps`)),
+      (phone) => playScript(phone, `${JOURNEYS}/continue.steps`),
+    ],
+  ]) {
+    onPhone(`asks again for ${files} in 30 s, not the hour asked`, SMALL, async (phone) => {
+      const tries = [];
+      await phone.page.route(`**/${file}*`, (route) => {
+        if (tries.push(Date.now()) > 1) return route.fallback();
+        return route.fulfill({ status: 503, headers: { 'Retry-After': retryAfter } });
+      });
+      await toFile(phone);
+      await playWhile(phone, () => !tries.length);
+      await phone.frames(5);
+      assert.match(await phone.page.textContent('#waiting'), /server/);
+      await playWhile(phone, () => tries.length < 2);
+      const after = (tries[1] ?? Date.now()) - tries[0];
+      assert.ok(after <= 31_000, `it was asked again ${after} ms after the refusal`);
+
+      await fromFile(phone);
+      await phone.until('Tile_TOLV_1:*.HasWeapon', '==', 'true');
+      assert.ok(!(await waitingForConnection(phone)));
+      forgetRefusals(phone);
+    });
+  }
 
   onPhone('asks now and then for a picture that the server lacks', SMALL, async (phone) => {
     const backdrop = await refuseForAMinute(phone, 'MenuBackdrop.webp', { status: 404 });

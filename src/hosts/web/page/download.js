@@ -70,12 +70,12 @@ export function waitingFor(files = waiting.keys()) {
 /**
  * What `read` makes of the bytes of one of the site's files, or the bytes themselves; a ".zz" is
  * inflated first, since a server can't be relied on to compress. A failure that may pass (no
- * connection, a stall, a busy server) is tried again, after ever longer pauses, each at least as
- * long as a server asked for: `onWaiting` hears what the file waits for when that changes, and
- * null when the wait is over, and `onPause` hears of the start and end of each pause. A copy that
- * can't be inflated or read is taken for one that was cut short, a few times, before the file is
- * called damaged; one that the server lacks fails at once. Either failure has a `why`. `onBytes`
- * hears of each piece, and of the pieces that a failure loses as a negative count.
+ * connection, a stall, a busy server) is tried again, after ever longer pauses up to 30 s, each at
+ * least as long as a server asked for within that: `onWaiting` hears what the file waits for when
+ * that changes, and null when the wait is over, and `onPause` hears of the start and end of each
+ * pause. A copy that can't be inflated or read is taken for one that was cut short, a few times,
+ * before the file is called damaged; one that the server lacks fails at once. Either failure has a
+ * `why`. `onBytes` hears of each piece, and of the pieces that a failure loses as a negative count.
  */
 export async function download(
   file,
@@ -156,12 +156,16 @@ async function fetchBytes(file, onBytes) {
   }
 }
 
-/** The milliseconds that a `Retry-After` asks for, in seconds or until a date; 0 without one. */
+/**
+ * The milliseconds that a `Retry-After` asks for, in seconds or until a date, but no longer than
+ * the longest pause: a server that is soon well again should not keep the player for an hour.
+ * 0 without one.
+ */
 function askedPause(retryAfter) {
   if (!retryAfter) return 0;
   const seconds = Number(retryAfter);
   const ms = Number.isFinite(seconds) ? 1000 * seconds : Date.parse(retryAfter) - Date.now();
-  return Number.isFinite(ms) ? Math.max(ms, 0) : 0;
+  return Number.isFinite(ms) ? Math.min(Math.max(ms, 0), LONGEST_PAUSE_MS) : 0;
 }
 
 /** What `read` makes of a copy of the file, inflated if it is deflated. */

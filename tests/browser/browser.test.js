@@ -11,6 +11,8 @@ const JOURNEYS = `${ROOT}tests/journeys`;
 const SHOTS = `${ROOT}build/wasm/shots`;
 const MOST_BYTES_BEFORE_MENU = 5_000_000;
 const MINUTE_MS = 60_000;
+/** How long a login page stands in for the site's files: long enough for a pause of 16 s. */
+const LOGIN_MS = 20_000;
 /** How soon a browser that can't run the game is told so. */
 const NOTICE_MS = 5000;
 /** A slow phone line: 1.6 Mbit/s each way, 150 ms each way. */
@@ -316,6 +318,34 @@ describe('the game in Chromium', () => {
       forgetRefusals(phone);
     });
   }
+
+  // A hotel's login page stands in for every file until the player has logged in. The weapon on
+  // show waits for it, as for the connection, and asks at once when it comes back into view.
+  onPhone('keeps the weapon on show coming behind a login page', SMALL, async (phone) => {
+    await phone.open();
+    await toMenu(phone);
+    const logins = [];
+    await phone.page.route(/\.(zz|webp)(\?|$)/, (route) => {
+      if (!logins.length || Date.now() < logins[0] + LOGIN_MS) {
+        logins.push(Date.now());
+        return route.fulfill({ contentType: 'text/html', body: '<form>Log in</form>' });
+      }
+      return route.fallback();
+    });
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    const tile = `Tile_${await phone.read('menuPanel:*.WeaponId')}`;
+    // Well past the fourth such copy of each of its files.
+    await playUntil(phone, logins[0] + LOGIN_MS);
+    assert.ok(logins.length >= 4, `${logins.length} login pages`);
+    assert.equal(await phone.read(`${tile}/spinner.active`), 'true', 'it looks like it is loading');
+    assert.match(await phone.page.textContent('#waiting'), /connection/);
+
+    await phone.tapUntil('previousGun', 'carousel:*.Index', '==', '2');
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    await phone.until(`${tile}:*.HasWeapon`, '==', 'true', 5);
+    await phone.frames(1);
+    assert.ok(!(await waitingForConnection(phone)));
+  });
 
   onPhone('asks now and then for a picture that the server lacks', SMALL, async (phone) => {
     const backdrop = await refuseForAMinute(phone, 'MenuBackdrop.webp', { status: 404 });

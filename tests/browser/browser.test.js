@@ -11,6 +11,8 @@ const JOURNEYS = `${ROOT}tests/journeys`;
 const SHOTS = `${ROOT}build/wasm/shots`;
 const MOST_BYTES_BEFORE_MENU = 5_000_000;
 const MINUTE_MS = 60_000;
+/** How long a login page stands in for the site's files: long enough for a pause of 16 s. */
+const LOGIN_MS = 20_000;
 /** How soon a browser that can't run the game is told so. */
 const NOTICE_MS = 5000;
 /** A slow phone line: 1.6 Mbit/s each way, 150 ms each way. */
@@ -177,6 +179,10 @@ describe('the game in Chromium', () => {
   const playUntil = async (phone, end) => {
     while (Date.now() < end) await phone.frames(5);
   };
+  /** Plays, as the tests' clock allows, while `going` holds, for at most a minute of real time. */
+  const playWhile = async (phone, going) => {
+    for (const end = Date.now() + MINUTE_MS; going() && Date.now() < end; ) await phone.frames(5);
+  };
   /**
    * Answers each request for a file so from the first for a minute of real time, and lets it
    * through after that. Gives the times of the tries in that minute and of the first after it.
@@ -314,6 +320,73 @@ describe('the game in Chromium', () => {
     await phone.until('Tile_TOLV_1:*.HasWeapon', '==', 'true');
     await phone.until('Tile_TOLV_2:*.HasWeapon', '==', 'true');
     forgetRefusals(phone);
+  });
+
+  // A server that asks to be left alone for an hour, in seconds or until a date, is asked again
+  // after the longest pause, with the word meanwhile: it may well be itself again by then.
+  for (const [files, file, retryAfter, toFile, fromFile] of [
+    [
+      'the program',
+      'dryfire.wasm.zz',
+      '3600',
+      (phone) => phone.page.goto(phone.address),
+      (phone) => phone.started().then(() => toMenu(phone)),
+    ],
+    [
+      "a weapon's picture",
+      'TOLV_1.webp',
+      'Fri, 01 Jan 2100 00:00:00 GMT',
+      (phone) => phone.open().then(() => playScript(phone, `${JOURNEYS}/consent.steps`)),
+      (phone) => playScript(phone, `${JOURNEYS}/continue.steps`),
+    ],
+  ]) {
+    onPhone(`asks again for ${files} in 30 s, not the hour asked`, SMALL, async (phone) => {
+      const tries = [];
+      await phone.page.route(`**/${file}*`, (route) => {
+        if (tries.push(Date.now()) > 1) return route.fallback();
+        return route.fulfill({ status: 503, headers: { 'Retry-After': retryAfter } });
+      });
+      await toFile(phone);
+      await playWhile(phone, () => !tries.length);
+      await phone.frames(5);
+      assert.match(await phone.page.textContent('#waiting'), /server/);
+      await playWhile(phone, () => tries.length < 2);
+      const after = (tries[1] ?? Date.now()) - tries[0];
+      assert.ok(after <= 31_000, `it was asked again ${after} ms after the refusal`);
+
+      await fromFile(phone);
+      await phone.until('Tile_TOLV_1:*.HasWeapon', '==', 'true');
+      assert.ok(!(await waitingForConnection(phone)));
+      forgetRefusals(phone);
+    });
+  }
+
+  // A hotel's login page stands in for every file until the player has logged in. The weapon on
+  // show waits for it, as for the connection, and asks at once when it comes back into view.
+  onPhone('keeps the weapon on show coming behind a login page', SMALL, async (phone) => {
+    await phone.open();
+    await toMenu(phone);
+    const logins = [];
+    await phone.page.route(/\.(zz|webp)(\?|$)/, (route) => {
+      if (!logins.length || Date.now() < logins[0] + LOGIN_MS) {
+        logins.push(Date.now());
+        return route.fulfill({ contentType: 'text/html', body: '<form>Log in</form>' });
+      }
+      return route.fallback();
+    });
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    const tile = `Tile_${await phone.read('menuPanel:*.WeaponId')}`;
+    // Well past the fourth such copy of each of its files.
+    await playUntil(phone, logins[0] + LOGIN_MS);
+    assert.ok(logins.length >= 4, `${logins.length} login pages`);
+    assert.equal(await phone.read(`${tile}/spinner.active`), 'true', 'it looks like it is loading');
+    assert.match(await phone.page.textContent('#waiting'), /connection/);
+
+    await phone.tapUntil('previousGun', 'carousel:*.Index', '==', '2');
+    await phone.tapUntil('nextGun', 'carousel:*.Index', '==', '3');
+    await phone.until(`${tile}:*.HasWeapon`, '==', 'true', 5);
+    await phone.frames(1);
+    assert.ok(!(await waitingForConnection(phone)));
   });
 
   onPhone('asks now and then for a picture that the server lacks', SMALL, async (phone) => {

@@ -40,18 +40,17 @@ struct TemplateLoad {
   AssetHandle handle;
   std::string key;
   Asset<ObjectTemplate> built;
-  MediaSet media;
 
   bool Step() {
     if (!IsHeld(handle)) return true;
     if (!built) {
-      media = MediaSet::UsedBy([this] { built = Resources::Get<ObjectTemplate>(key); });
-      media.Fetch();
+      handle->media = MediaSet::UsedBy([this] { built = Resources::Get<ObjectTemplate>(key); });
+      handle->media.Fetch();
     }
-    if (const auto file = media.FirstFailed()) {
+    if (const auto file = handle->media.FirstFailed()) {
       throw ContentError(file->Path() + ": the file can't be fetched");
     }
-    if (media.Progress() < 1) return false;
+    if (handle->media.Progress() < 1) return false;
     handle->result = built;
     return true;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/media_set.h"
 #include "engine/assets/template.h"
 
 /// One asynchronous operation of the `AssetLoader`, for its caller to poll.
@@ -12,6 +13,8 @@ struct AssetOperation {
   std::string error;
   /// The loaded template, until it is released.
   Asset<ObjectTemplate> result;
+  /// The pictures and sounds that a template load waits for, once it has built the template.
+  MediaSet media;
 
   bool Succeeded() const { return isDone && error.empty(); }
 };

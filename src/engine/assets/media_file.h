@@ -24,7 +24,8 @@ class MediaFile {
 
   const std::string& Path() const { return _path; }
 
-  /// Starts to make the file ready, unless it is ready or on its way. It retries a failed one.
+  /// Starts to make the file ready, unless it is ready. It retries a failed one at once, and one
+  /// that is on its way but pauses between tries.
   virtual void Fetch() {}
   virtual State GetState() const { return State::Ready; }
 

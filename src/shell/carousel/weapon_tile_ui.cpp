@@ -33,7 +33,12 @@ void WeaponTileUI::SetTheTransferGun(Weapon& weapon) {
 }
 
 void WeaponTileUI::ActivatePreview(bool enable) {
-  if (_weapon) _weapon->SetPreviewMode(enable);
+  if (_weapon) {
+    _weapon->SetPreviewMode(enable);
+  } else if (enable && _weaponInfos) {
+    // A weapon that comes into view asks for its files now, rather than after a pause.
+    _weaponInfos->FetchNow();
+  }
 }
 
 void WeaponTileUI::OnClick() {

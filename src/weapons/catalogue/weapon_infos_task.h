@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/asset_loader.h"
 #include "weapons/catalogue/weapon_infos.h"
 #include "weapons/weapon.h"
 
@@ -13,6 +14,8 @@ class IWeaponInfosTask {
   /// The template, to instantiate. Null while it loads, after a failed load and once released.
   virtual Weapon* Prefab() const = 0;
   virtual bool IsLoading() const = 0;
+  /// Asks at once for the pictures and sounds that the load still waits for.
+  virtual void FetchNow() const = 0;
 };
 
 /// The task as the `WeaponsManager` fills it in.
@@ -23,11 +26,15 @@ class WeaponInfosTask : public IWeaponInfosTask {
   const WeaponInfos& Infos() const override { return _infos; }
   Weapon* Prefab() const override { return _prefab; }
   void SetPrefab(Weapon* prefab) { _prefab = prefab; }
-  bool IsLoading() const override { return _isLoading; }
-  void SetLoading(bool loading) { _isLoading = loading; }
+  bool IsLoading() const override { return _load != nullptr; }
+  void FetchNow() const override {
+    if (_load) _load->media.Fetch();
+  }
+  /// The load on its way, or null once it has ended.
+  void SetLoad(AssetHandle load) { _load = std::move(load); }
 
  private:
   WeaponInfos _infos;
   Ref<Weapon> _prefab;
-  bool _isLoading = false;
+  AssetHandle _load;
 };

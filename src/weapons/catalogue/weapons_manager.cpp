@@ -71,9 +71,9 @@ void WeaponsManager::Revive(const std::string& weaponId) {
 
 Routine WeaponsManager::LoadTemplate(Task task) {
   const AssetHandle load = BundleManager::LoadAsset(task->Infos().Prefab());
-  task->SetLoading(true);
+  task->SetLoad(load);
   co_await Until([&load] { return load->isDone; });
-  task->SetLoading(false);
+  task->SetLoad(nullptr);
   if (!load->Succeeded()) {
     Log::Error("Gun Loaded Failed: {}", load->error);
   } else if (Weapon* prefab = load->result->Root().GetComponent<Weapon>()) {

@@ -37,27 +37,31 @@ class LastingFailure extends Error {
 
 /** Each file that waits between tries, with what it waits for. */
 const waiting = new Map();
-/** The ends of the pauses of the files that wait for the connection. */
-const connectionPauses = new Set();
+/** The end of the pause of each file that waits between tries. */
+const pauses = new Map();
 const ignore = () => {};
 
 /** Ends the pauses of those that wait for the connection, since it seems to be back. */
 function tryAgainNow() {
-  for (const end of [...connectionPauses]) end();
+  for (const [file, end] of [...pauses]) if (waiting.get(file) === CONNECTION) end();
 }
 addEventListener('online', tryAgainNow);
 
-/** Gives whether the pause was cut short, as only one that waits for the connection can be. */
-function pause(ms, waitsFor) {
+/** Ends the pause of a file that the player is looking for, whatever it waits for. */
+export function askNow(file) {
+  pauses.get(file)?.();
+}
+
+/** Gives whether the pause was cut short. */
+function pause(ms, file) {
   return new Promise((resolve) => {
     const end = (cutShort) => {
       clearTimeout(timer);
-      connectionPauses.delete(endEarly);
+      pauses.delete(file);
       resolve(cutShort);
     };
-    const endEarly = () => end(true);
     const timer = setTimeout(end, ms, false);
-    if (waitsFor === CONNECTION) connectionPauses.add(endEarly);
+    pauses.set(file, () => end(true));
   });
 }
 
@@ -70,16 +74,23 @@ export function waitingFor(files = waiting.keys()) {
 /**
  * What `read` makes of the bytes of one of the site's files, or the bytes themselves; a ".zz" is
  * inflated first, since a server can't be relied on to compress. A failure that may pass (no
- * connection, a stall, a busy server) is tried again, after ever longer pauses, each at least as
- * long as a server asked for: `onWaiting` hears what the file waits for when that changes, and
- * null when the wait is over, and `onPause` hears of the start and end of each pause. A copy that
- * can't be inflated or read is taken for one that was cut short, a few times, before the file is
- * called damaged; one that the server lacks fails at once. Either failure has a `why`. `onBytes`
- * hears of each piece, and of the pieces that a failure loses as a negative count.
+ * connection, a stall, a busy server) is tried again, after ever longer pauses up to 30 s, each at
+ * least as long as a server asked for within that: `onWaiting` hears what the file waits for when
+ * that changes, and null when the wait is over, and `onPause` hears of the start and end of each
+ * pause. A copy that can't be inflated or read is taken for one that was cut short, a few times,
+ * before the file is called damaged, unless `keepTrying` says that it is still needed; one that
+ * the server lacks fails at once. Either failure has a `why`. `onBytes` hears of each piece, and of
+ * the pieces that a failure loses as a negative count.
  */
 export async function download(
   file,
-  { onBytes = ignore, onWaiting = ignore, onPause = ignore, read = (bytes) => bytes } = {},
+  {
+    onBytes = ignore,
+    onWaiting = ignore,
+    onPause = ignore,
+    read = (bytes) => bytes,
+    keepTrying = () => false,
+  } = {},
 ) {
   try {
     for (let wait = FIRST_PAUSE_MS, damagedCopies = 0; ; ) {
@@ -89,7 +100,9 @@ export async function download(
         const made = await readCopy(file, bytes, read).catch((error) => {
           onBytes(-bytes.length);
           const message = `came short or damaged (${error.message})`;
-          if (++damagedCopies < MOST_DAMAGED_COPIES) throw new PassingFailure(message);
+          if (++damagedCopies < MOST_DAMAGED_COPIES || keepTrying()) {
+            throw new PassingFailure(message);
+          }
           throw new LastingFailure(`${file}: ${message}`, DAMAGED);
         });
         tryAgainNow(); // where one file came through, the others may now
@@ -104,7 +117,7 @@ export async function download(
         onWaiting(failure.waitsFor);
       }
       onPause(true);
-      const cutShort = await pause(Math.max(wait, failure.askedMs), failure.waitsFor);
+      const cutShort = await pause(Math.max(wait, failure.askedMs), file);
       onPause(false);
       if (!cutShort) wait = Math.min(2 * wait, LONGEST_PAUSE_MS);
     }
@@ -156,12 +169,16 @@ async function fetchBytes(file, onBytes) {
   }
 }
 
-/** The milliseconds that a `Retry-After` asks for, in seconds or until a date; 0 without one. */
+/**
+ * The milliseconds that a `Retry-After` asks for, in seconds or until a date, but no longer than
+ * the longest pause: a server that is soon well again should not keep the player for an hour.
+ * 0 without one.
+ */
 function askedPause(retryAfter) {
   if (!retryAfter) return 0;
   const seconds = Number(retryAfter);
   const ms = Number.isFinite(seconds) ? 1000 * seconds : Date.parse(retryAfter) - Date.now();
-  return Number.isFinite(ms) ? Math.max(ms, 0) : 0;
+  return Number.isFinite(ms) ? Math.min(Math.max(ms, 0), LONGEST_PAUSE_MS) : 0;
 }
 
 /** What `read` makes of a copy of the file, inflated if it is deflated. */

@@ -1,4 +1,4 @@
-import { download, waitingFor } from './download.js';
+import { askNow, download, waitingFor } from './download.js';
 
 const FIRST_RETRY_MS = 3000;
 const LONGEST_RETRY_MS = 240_000;
@@ -64,9 +64,15 @@ export class Media {
     return waitingFor(wanted.map(({ file }) => onSite(file)));
   }
 
+  /** Whether the game still holds a file that is on its way. */
+  #wanted(file) {
+    return [...this.busy].some((download) => download.file === file && !download.closed);
+  }
+
   /**
    * What `read` makes of a file's bytes. They are downloaded once, and kept only once read: a copy
-   * that can't be read is downloaded again (`download.js`), and one that failed is never kept.
+   * that can't be read is downloaded again (`download.js`), for as long as the game holds the
+   * file, and one that failed is never kept.
    */
   async read(file, read = (bytes) => bytes) {
     const kept = this.#bytes.get(file);
@@ -75,6 +81,7 @@ export class Media {
     const onPause = (pausing) => this.#pausing[pausing ? 'add' : 'delete'](file);
     const bytes = download(onSite(file), {
       onPause,
+      keepTrying: () => this.#wanted(file),
       read: async (copy) => {
         made = await read(copy);
         return copy;
@@ -102,8 +109,11 @@ class Download {
     this.path = path;
   }
 
+  /** Asks at once for a file that has not come, though it be pausing between tries. */
   fetch() {
-    if (!this.ready) this.begin();
+    if (this.ready) return;
+    askNow(onSite(this.file));
+    this.begin();
   }
 
   /** A use of the file before it has come: one that failed is asked for again when it is due. */

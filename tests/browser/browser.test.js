@@ -458,6 +458,65 @@ describe('the game in Chromium', () => {
     assert.notDeepEqual(JSON.parse(stored['com.talven.dryfire']), {});
   });
 
+  onPhone('lets one of two tabs play, and keeps all that each did', SMALL, async (first) => {
+    const elsewhere = 'Dry Fire is open in another tab.';
+    const openWeapon = (phone) =>
+      playScript(phone, `${JOURNEYS}/open_weapon.steps`, null, ['RIFLE_1']);
+    const rollSkin = async (phone) => {
+      await playScript(phone, `${JOURNEYS}/dressing/begin.steps`);
+      await phone.tap('random-skin');
+      await phone.wait(1); // long enough to be saved
+    };
+    const playHere = async (phone) => {
+      await phone.started();
+      await playScript(phone, `${JOURNEYS}/continue.steps`);
+    };
+
+    await first.open();
+    await toMenu(first);
+    await openWeapon(first);
+    await rollSkin(first);
+    const second = await first.newTab();
+    // Its channels, which the test shuts later, as if the tab were frozen.
+    await second.page.addInitScript(() => {
+      const Channel = BroadcastChannel;
+      window.channels = [];
+      window.BroadcastChannel = class extends Channel {
+        constructor(name) {
+          super(name);
+          channels.push(this);
+        }
+      };
+    });
+    // A tab behind another gets a frame a second.
+    await second.page.bringToFront();
+    await second.page.goto(second.address);
+    assert.equal(await second.notice(), elsewhere);
+    await second.page.screenshot({ path: `${SHOTS}/tabs/waiting.png` });
+    await second.page.click('text=Play here');
+    await playHere(second);
+    await openWeapon(second);
+    await rollSkin(second);
+    assert.equal(await first.notice(), elsewhere);
+    await first.page.screenshot({ path: `${SHOTS}/tabs/taken.png` });
+
+    // A tab that doesn't answer has the game taken from it after a while.
+    await second.page.evaluate(() => channels.forEach((channel) => channel.close()));
+    await first.page.bringToFront();
+    await Promise.all([first.page.waitForEvent('load'), first.page.click('text=Play here')]);
+    while (!(await first.page.evaluate(() => window.dryFire))) await first.frames(5);
+    await playHere(first);
+    await openWeapon(first);
+    await first.wait(1); // long enough to be saved
+    assert.equal(await second.notice(), elsewhere);
+
+    const saved = JSON.parse(
+      await first.page.evaluate(() => localStorage.getItem('com.talven.dryfire')),
+    );
+    assert.deepEqual([saved.GunOpenCount, saved.RandomCamoCount], [3, 2]);
+    assert.deepEqual(second.errors, []);
+  });
+
   const computer = { ...SMALL, isMobile: false, hasTouch: false };
   onPhone('follows the display, the window and the mouse, and quits', computer, async (phone) => {
     await phone.open();

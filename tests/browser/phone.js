@@ -57,9 +57,17 @@ export class Phone {
     const model = { ...PHONE, ...options };
     const context = await browser.newContext(model);
     context.setDefaultTimeout(HANG_MS);
-    const page = await context.newPage();
+    return Phone.#onPage(await context.newPage(), model, address);
+  }
+
+  /** Another tab of the same browser, which shares its storage. */
+  async newTab() {
+    return Phone.#onPage(await this.page.context().newPage(), this.model, this.address);
+  }
+
+  static async #onPage(page, model, address) {
     const phone = Object.assign(new Phone(), { model, page, address });
-    phone.cdp = await context.newCDPSession(page);
+    phone.cdp = await page.context().newCDPSession(page);
     // An error of a module that could not be loaded has no stack.
     page.on('pageerror', (error) => phone.errors.push(error.stack || String(error)));
     page.on('console', (message) => {

@@ -19,8 +19,11 @@ function readScript(file, args = []) {
     });
 }
 
-/** Plays a playtest script (docs/playtest.md) on the phone. `onShot` is given each picture's name. */
-export async function playScript(phone, file, onShot) {
+/**
+ * Plays a playtest script (docs/playtest.md) on the phone, with `args` for its `$1`... `onShot` is
+ * given each picture's name.
+ */
+export async function playScript(phone, file, onShot, args = []) {
   const commands = {
     wait: (seconds) => phone.wait(Number(seconds)),
     tap: (target) => phone.tap(target),
@@ -38,7 +41,7 @@ export async function playScript(phone, file, onShot) {
   for (const {
     place,
     words: [name, ...rest],
-  } of readScript(file)) {
+  } of readScript(file, args)) {
     try {
       if (!commands[name]) throw new Error('the browser lacks this command');
       await commands[name](...rest);

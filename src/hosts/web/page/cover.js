@@ -20,17 +20,23 @@ export function showProgress(share) {
   progress.setAttribute('aria-valuenow', Math.round(shown * 100));
 }
 
-/** With an `action`, a button of that name loads the page again. */
-export function showNotice(text, action) {
+/** With an `action`, a button of that name loads the page again, or calls `onAction`. */
+export function showNotice(text, action, onAction = () => location.reload()) {
   notice.querySelector('p').textContent = text;
   Object.assign(notice.querySelector('button'), {
     textContent: action,
     hidden: !action,
-    onclick: () => location.reload(),
+    onclick: onAction,
   });
   progress.hidden = true;
   notice.hidden = false;
   cover.classList.remove('lifted');
+}
+
+/** The loading page again, as before the notice. */
+export function hideNotice() {
+  notice.hidden = true;
+  progress.hidden = false;
 }
 
 export function liftCover() {

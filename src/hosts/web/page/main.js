@@ -4,6 +4,7 @@ import { download, waitingFor } from './download.js';
 import createProgram from './dryfire.js';
 import { Media } from './media.js';
 import { PROGRAM_SHARE, Session } from './session.js';
+import { Turn } from './turn.js';
 
 const canvas = document.querySelector('#game');
 
@@ -31,8 +32,23 @@ export async function main() {
   const gl = canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true });
   if (!gl)
     return showNotice('Dry Fire needs WebGL 2, which this browser lacks or has switched off.');
-  const { program, media } = await loadProgram(gl);
-  new Session(program, canvas, media).start();
+  let loading = null;
+  const load = () => (loading ??= loadProgram(gl));
+  // Whatever fails meanwhile fails below, once the game may start.
+  const loadEarly = () => load().catch(() => {});
+  let session = null;
+  let taken = false;
+  await Turn.take({
+    onAsked: loadEarly,
+    onTaken: () => {
+      taken = true;
+      session?.handOver();
+    },
+  });
+  const { program, media } = await load();
+  if (taken) return;
+  session = new Session(program, canvas, media);
+  session.start();
   // A read-only view for the browser's console and the tests; see docs/web.md.
   const { query, point, compare, tree, time } = program;
   window.dryFire = {

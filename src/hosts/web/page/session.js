@@ -38,7 +38,15 @@ export class Session {
     return this.program.AL.currentCtx?.audioCtx;
   }
 
+  /** Another tab plays now: this one saves, as it does in the background, and stands still. */
+  handOver() {
+    if (this.#listeners.signal.aborted) return; // it has ended already
+    this.game.setPaused(true);
+    this.#stop();
+  }
+
   #frame = (now) => {
+    if (this.#listeners.signal.aborted) return;
     try {
       const seconds = this.#pacer.secondsAt(now, this.program.targetFrameRate());
       if (seconds > 0 && !document.hidden && !this.#contextLost) this.#step(seconds);
@@ -87,11 +95,15 @@ export class Session {
   }
 
   #end(text, action) {
+    this.#stop();
+    showNotice(text, action);
+  }
+
+  #stop() {
     this.#listeners.abort();
     this.#audioContext?.suspend();
     delete window.dryFire;
     leaveFullScreen();
     showWaiting(null);
-    showNotice(text, action);
   }
 }

@@ -50,7 +50,7 @@ void ExpectInFullView(const Pieces& pieces, const Paths& controls) {
     if (FindObject(path)->ActiveInHierarchy()) layout.Reserve(*FindObject(path));
   }
   for (const SpriteRenderer* piece : pieces) {
-    layout.ExpectFree(piece->GetGameObject().Name(),
+    layout.ExpectFree(piece->GetGameObject().Path(),
                       ScreenLayout::OnScreen(piece->GetTransform(), piece->GetSprite()->Bounds()));
   }
 }
